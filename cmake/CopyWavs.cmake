@@ -1,0 +1,5 @@
+file(GLOB wavs ${SRC}/*.wav)
+file(MAKE_DIRECTORY ${DST})
+foreach(wav IN LISTS wavs)
+    file(COPY ${wav} DESTINATION ${DST})
+endforeach()

@@ -1,0 +1,36 @@
+# vantrel_library(NAME DIR DEPS...): a static library of every .cpp in DIR (not
+# its subfolders). A folder with no sources yet gives an interface library, so
+# the tree builds while its libraries fill in.
+function(vantrel_library name dir)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h
+                                        ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(cpp ${sources})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+    if(cpp)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${ARGN})
+        target_compile_definitions(${name} PUBLIC VANTREL_VERSION="${PROJECT_VERSION}")
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+    endif()
+endfunction()
+
+# Libraries that call one another link as a group in any order.
+function(vantrel_link_group)
+    foreach(lib IN LISTS ARGN)
+        get_target_property(type ${lib} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+            set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+            foreach(other IN LISTS ARGN)
+                get_target_property(other_type ${other} TYPE)
+                if(NOT other STREQUAL lib AND other_type STREQUAL "STATIC_LIBRARY")
+                    target_link_libraries(${lib} PUBLIC ${other})
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+endfunction()

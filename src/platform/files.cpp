@@ -1,0 +1,192 @@
+#include "platform/files.h"
+
+#include "platform/textcodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace vantrel::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path toFsPath(const QString& path)
+{
+    return fs::path(resolvePath(path).toStdString());
+}
+
+QString reasonOf(const std::error_code& error)
+{
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+} // namespace
+
+QString toNativePath(const QString& path)
+{
+    QString native = path;
+    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return native;
+}
+
+QString resolvePath(const QString& path)
+{
+    const QString native = toNativePath(path);
+    if (native.isEmpty() || QFileInfo::exists(native))
+        return native;
+
+    // Walk the components; the first one missing as written is looked up
+    // ignoring case, and the walk stops resolving at the first that is missing
+    // either way (the rest is kept as written).
+    QString prefix = native.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    bool resolving = true;
+    const QStringList parts = native.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        QString candidate = prefix + part;
+        if (resolving && !QFileInfo::exists(candidate)) {
+            const QDir folder(prefix.isEmpty() ? QStringLiteral(".") : prefix);
+            QStringList equal;
+            for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                if (name.compare(part, Qt::CaseInsensitive) == 0)
+                    equal.append(name);
+            if (equal.size() == 1)
+                candidate = prefix + equal.front();
+            else
+                resolving = false;
+        }
+        prefix = candidate + QLatin1Char('/');
+    }
+    if (!native.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
+    return prefix;
+}
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    std::error_code error;
+    const fs::file_status status = fs::status(toFsPath(path), error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+bool DirExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    std::error_code error;
+    return fs::is_directory(toFsPath(path), error);
+}
+
+qint64 fileLength(const QString& path)
+{
+    if (!FileExists(path))
+        return -1;
+    std::error_code error;
+    const auto size = fs::file_size(toFsPath(path), error);
+    return error ? -1 : static_cast<qint64>(size);
+}
+
+ReadResult readWhole(const QString& path)
+{
+    QFile file(resolvePath(path));
+    if (QFileInfo(file.fileName()).isDir())
+        return {false, {}, QStringLiteral("is a folder, not a file")};
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, {}, file.errorString()};
+    ReadResult result;
+    result.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, {}, file.errorString()};
+    return result;
+}
+
+LinesResult readLines(const QString& path)
+{
+    const ReadResult read = readWhole(path);
+    if (!read)
+        return {false, {}, read.error};
+    return {true, splitLines(decodeText(read.bytes)), {}};
+}
+
+FileResult writeFileAtomic(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(resolvePath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(reason);
+    }
+    if (!file.commit())
+        return FileResult::failure(file.errorString());
+    return FileResult::success();
+}
+
+FileResult deleteFile(const QString& path)
+{
+    const fs::path target = toFsPath(path);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (!fs::exists(status))
+        return FileResult::success();
+    if (fs::is_directory(status))
+        return FileResult::failure(QStringLiteral("is a folder, not a file"));
+    if (!fs::remove(target, error) && error)
+        return FileResult::failure(reasonOf(error));
+    return FileResult::success();
+}
+
+FileResult makeFolder(const QString& path)
+{
+    std::error_code error;
+    const fs::path target = toFsPath(path);
+    fs::create_directories(target, error);
+    if (error)
+        return FileResult::failure(reasonOf(error));
+    if (!fs::is_directory(target, error))
+        return FileResult::failure(QStringLiteral("a file of that name is in the way"));
+    return FileResult::success();
+}
+
+FileResult removeEmptyFolder(const QString& path)
+{
+    const fs::path target = toFsPath(path);
+    std::error_code error;
+    if (!fs::is_directory(target, error))
+        return FileResult::failure(QStringLiteral("no such folder"));
+    if (!fs::is_empty(target, error))
+        return FileResult::failure(error ? reasonOf(error) : QStringLiteral("the folder is not empty"));
+    // fs::remove on a folder only ever removes an empty one.
+    if (!fs::remove(target, error))
+        return FileResult::failure(reasonOf(error));
+    return FileResult::success();
+}
+
+FileResult copyFile(const QString& source, const QString& target)
+{
+    const ReadResult read = readWhole(source);
+    if (!read)
+        return FileResult::failure(read.error);
+    return writeFileAtomic(target, read.bytes);
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+} // namespace vantrel::platform
