@@ -143,6 +143,23 @@ void Canvas::gradientFill(const QRect& rect, const QColor& from, const QColor& t
 void Canvas::setFont(const QFont& font) { m_painter->setFont(font); }
 QFont Canvas::font() const { return m_painter->font(); }
 
+namespace {
+// The text a prefix-processing DrawText shows: "&x" shows x, "&&" shows "&".
+QString withoutPrefixes(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        else if (text[i] == QLatin1Char('&'))
+            continue;
+        out.append(text[i]);
+    }
+    return out;
+}
+} // namespace
+
 int qtTextFlags(unsigned flags)
 {
     int qt = 0;
@@ -189,6 +206,10 @@ QRect Canvas::drawText(const QString& text, const QRect& rect, unsigned flags)
     }
     const int qtFlags = qtTextFlags(flags);
     if (flags & dt::CalcRect) {
+        if (flags & dt::SingleLine) {
+            const QString visible = (flags & dt::NoPrefix) ? shown : withoutPrefixes(shown);
+            return QRect(rect.topLeft(), QSize(metrics.horizontalAdvance(visible), metrics.height()));
+        }
         const QRect needed = metrics.boundingRect(rect, qtFlags, shown);
         return QRect(rect.topLeft(), needed.size());
     }
