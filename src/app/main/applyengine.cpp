@@ -1,0 +1,136 @@
+#include "app/main/applyengine.h"
+
+#include "app/main/eventlog.h"
+#include "app/main/firefoxfolder.h"
+#include "app/main/policytemplates.h"
+#include "app/main/portableini.h"
+#include "platform/files.h"
+
+#include <QDir>
+
+namespace vantrel::app {
+
+namespace fs = vantrel::platform;
+
+namespace {
+
+const QByteArray CrLf = QByteArrayLiteral("\r\n");
+
+bool folderIsEmpty(const QString& folder)
+{
+    return QDir(fs::resolvePath(folder))
+        .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool failed(EventLog& log, const QString& action, const QString& path, const QString& reason)
+{
+    log.event(QStringLiteral("ERROR: %1 %2 (%3)").arg(action, fs::toNativePath(path), reason));
+    return false;
+}
+
+// distribution/policies.json below one Firefox program folder, the folder
+// created when missing.
+bool writePolicies(const QString& firefoxDir, const QByteArray& policies, EventLog& log)
+{
+    const QString folder = fs::joinPath(firefoxDir, QStringLiteral("distribution"));
+    if (!fs::DirExists(folder)) {
+        if (const fs::FileResult made = fs::makeFolder(folder); !made)
+            return failed(log, QStringLiteral("could not create the folder"), folder, made.error);
+    }
+    const QString target = fs::joinPath(folder, QStringLiteral("policies.json"));
+    if (const fs::FileResult written = fs::writeFileAtomic(target, policies + CrLf); !written)
+        return failed(log, QStringLiteral("could not write"), target, written.error);
+    return true;
+}
+
+// Removes distribution/policies.json and then the distribution folder, the
+// folder only when it is left empty (Linux packages keep search plug-ins there).
+bool removePolicies(const QString& firefoxDir, EventLog& log)
+{
+    const QString folder = fs::joinPath(firefoxDir, QStringLiteral("distribution"));
+    const QString target = fs::joinPath(folder, QStringLiteral("policies.json"));
+    if (!fs::FileExists(target))
+        return true;
+    if (const fs::FileResult deleted = fs::deleteFile(target); !deleted)
+        return failed(log, QStringLiteral("could not delete"), target, deleted.error);
+    if (folderIsEmpty(folder)) {
+        if (const fs::FileResult removed = fs::removeEmptyFolder(folder); !removed)
+            return failed(log, QStringLiteral("could not remove the folder"), folder, removed.error);
+    }
+    return true;
+}
+
+bool removeAuxiliary(const QString& firefoxDir, EventLog& log)
+{
+    for (const QString& program : auxiliaryPrograms()) {
+        for (const QString& name : programFileNames(program)) {
+            const QString path = fs::joinPath(firefoxDir, name);
+            if (!fs::FileExists(path))
+                continue;
+            if (const fs::FileResult deleted = fs::deleteFile(path); !deleted)
+                return failed(log, QStringLiteral("could not delete"), path, deleted.error);
+        }
+    }
+    return true;
+}
+
+bool completeIni(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+{
+    if (const fs::FileResult done = AllowMultiFirefox(folderText, choices.allowMultiple); !done)
+        return failed(log, QStringLiteral("could not write"), portableIniPath(folderText), done.error);
+    return true;
+}
+
+} // namespace
+
+const QStringList& auxiliaryPrograms()
+{
+    static const QStringList programs{
+        QStringLiteral("crashreporter.exe"),   QStringLiteral("maintenanceservice.exe"),
+        QStringLiteral("maintenanceservice_installer.exe"), QStringLiteral("minidump-analyzer.exe"),
+        QStringLiteral("pingsender.exe"),      QStringLiteral("updater.exe"),
+        QStringLiteral("crashreporter.ini"),
+    };
+    return programs;
+}
+
+bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+{
+    const QString folder = folderText.trimmed();
+    if (choices.writePolicies) {
+        if (!writePolicies(folder, policiesTemplate(choices.extensionUpdates), log))
+            return false;
+    } else if (!removePolicies(folder, log)) {
+        return false;
+    }
+    if (choices.removeAuxiliary && !removeAuxiliary(folder, log))
+        return false;
+    if (programFileExists(standardFirefoxExe(folder)) && !completeIni(folder, choices, log))
+        return false;
+    return true;
+}
+
+bool applyPortableEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+{
+    const QString folder = folderText.trimmed();
+    const QStringList programDirs{fs::joinPath(folder, QStringLiteral("App/Firefox")),
+                                  fs::joinPath(folder, QStringLiteral("App/Firefox64"))};
+    if (choices.removeAuxiliary) {
+        for (const QString& dir : programDirs)
+            if (fs::DirExists(dir) && !removeAuxiliary(dir, log))
+                return false;
+    }
+    const QByteArray policies = policiesTemplate(choices.extensionUpdates);
+    for (const QString& dir : programDirs) {
+        if (!fs::DirExists(dir))
+            continue;
+        const bool ok = choices.writePolicies ? writePolicies(dir, policies, log) : removePolicies(dir, log);
+        if (!ok)
+            return false;
+    }
+    if (programFileExists(portableFirefox64Exe(folder)) && !completeIni(folder, choices, log))
+        return false;
+    return true;
+}
+
+} // namespace vantrel::app

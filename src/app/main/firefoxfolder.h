@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vantrel::app {
+
+// Where each edition keeps firefox.exe below the Firefox folder text F (trimmed
+// here, as every check does).
+QString standardFirefoxExe(const QString& folderText);    // F/firefox.exe
+QString portableFirefoxExe(const QString& folderText);    // F/App/firefox/firefox.exe
+QString portableFirefox64Exe(const QString& folderText);  // F/App/firefox64/firefox.exe
+
+// A Windows program file "X.exe" also counts as present as "X" (Linux builds
+// carry no extension); firefox.exe also as firefox-bin, the name Debian's
+// firefox-esr package uses. Names match ignoring case.
+bool programFileExists(const QString& exePath);
+
+// The names under which one Windows program file may stand on disk, the
+// Windows name first.
+QStringList programFileNames(const QString& exeName);
+
+// The four fixed lines of a failed folder check.
+QStringList folderCheckErrorLines(const QString& editionName, const QString& folderText);
+
+} // namespace vantrel::app

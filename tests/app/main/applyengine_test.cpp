@@ -1,0 +1,265 @@
+#include "app/main/applyengine.h"
+
+#include "app/main/policytemplates.h"
+#include "fakefirefox.h"
+
+#include <QFile>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::app;
+using vantrel::app::testing::FakeTree;
+using vantrel::app::testing::RecordingLog;
+
+namespace {
+
+// The two policies templates, laid out line by line.
+QByteArray expectedPolicies(bool extensionUpdates)
+{
+    QStringList lines{
+        "{",
+        "\t\"policies\": {",
+        "\t\t\"AppUpdateURL\": \"http://0.0.0.0/\",",
+        "\t\t\"DisableAppUpdate\": true,",
+        "\t\t\"DisableFirefoxStudies\": true,",
+        "\t\t\"DisableSystemAddonUpdate\": true,",
+        "\t\t\"DisableTelemetry\": true,",
+        "                \"SanitizeOnShutdown\": true,",
+    };
+    if (extensionUpdates) {
+        lines << "\t\t\"ExtensionUpdate\": true";
+    } else {
+        lines << "\t\t\"ExtensionUpdate\": false,"
+              << "                \"DisableFirefoxAccounts\": true,"
+              << "                \"DisableBuiltinPDFViewer\": true";
+    }
+    lines << "\t}" << "}";
+    return lines.join("\r\n").toLatin1();
+}
+
+const QStringList AuxiliaryOnDisk{
+    "crashreporter.exe", "maintenanceservice.exe", "maintenanceservice_installer.exe",
+    "minidump-analyzer.exe", "pingsender.exe", "updater.exe", "crashreporter.ini",
+    // Linux builds carry the same programs without the extension.
+    "crashreporter", "pingsender", "updater", "minidump-analyzer",
+};
+
+void plantAuxiliary(const FakeTree& tree, const QString& dir)
+{
+    for (const QString& name : AuxiliaryOnDisk)
+        tree.write(dir + name);
+}
+
+void expectAuxiliaryGone(const FakeTree& tree, const QString& dir)
+{
+    for (const QString& name : AuxiliaryOnDisk)
+        EXPECT_FALSE(tree.isFile(dir + name)) << qPrintable(dir + name);
+}
+
+} // namespace
+
+TEST(PolicyTemplates, HoldTheExactBytes)
+{
+    EXPECT_EQ(policiesTemplate(true).size(), 263);
+    EXPECT_EQ(policiesTemplate(false).size(), 363);
+    EXPECT_EQ(policiesTemplate(true), expectedPolicies(true));
+    EXPECT_EQ(policiesTemplate(false), expectedPolicies(false));
+    EXPECT_EQ(portableIniTemplate(),
+              QByteArray("[FirefoxPortable]\r\nRunLocally=false\r\nAllowMultipleInstances=true"));
+}
+
+TEST(ApplyStandard, WritesTheChosenTemplateIntoANewDistributionFolder)
+{
+    for (const bool extensionUpdates : {true, false}) {
+        FakeTree tree;
+        tree.write("firefox-bin");
+        RecordingLog rec;
+        ApplyChoices choices;
+        choices.extensionUpdates = extensionUpdates;
+        choices.writePolicies = true;
+        ASSERT_TRUE(applyStandardEdition(tree.root(), choices, rec.log));
+        EXPECT_EQ(tree.read("distribution/policies.json"), expectedPolicies(extensionUpdates) + "\r\n");
+        EXPECT_TRUE(rec.lines.isEmpty()) << qPrintable(rec.lines.join('\n'));
+    }
+}
+
+TEST(ApplyStandard, ReplacesAnExistingPoliciesFileWhole)
+{
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.write("distribution/policies.json", QByteArray(2000, 'z'));
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    ASSERT_TRUE(applyStandardEdition(" " + tree.root() + " ", choices, rec.log));
+    EXPECT_EQ(tree.read("distribution/policies.json"), expectedPolicies(true) + "\r\n");
+}
+
+TEST(ApplyStandard, RemovesThePoliciesFileAndOnlyAnEmptyFolder)
+{
+    struct Case { const char* name; bool otherContent; bool folderKept; };
+    for (const Case& c : {Case{"empty folder", false, false}, Case{"search plug-ins beside it", true, true}}) {
+        SCOPED_TRACE(c.name);
+        FakeTree tree;
+        tree.write("firefox");
+        tree.write("distribution/policies.json", "{}");
+        if (c.otherContent)
+            tree.write("distribution/searchplugins/locale/en-US/ddg.xml");
+        RecordingLog rec;
+        ApplyChoices choices;
+        choices.allowMultiple = false;
+        ASSERT_TRUE(applyStandardEdition(tree.root(), choices, rec.log));
+        EXPECT_FALSE(tree.isFile("distribution/policies.json"));
+        EXPECT_EQ(tree.isDir("distribution"), c.folderKept);
+        if (c.otherContent) {
+            EXPECT_TRUE(tree.isFile("distribution/searchplugins/locale/en-US/ddg.xml"));
+        }
+        EXPECT_TRUE(rec.lines.isEmpty());
+    }
+}
+
+TEST(ApplyStandard, WithoutPoliciesFileRemovingLeavesTheFolderAlone)
+{
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.mkdir("distribution");
+    RecordingLog rec;
+    ASSERT_TRUE(applyStandardEdition(tree.root(), ApplyChoices{}, rec.log));
+    EXPECT_TRUE(tree.isDir("distribution"));
+}
+
+TEST(ApplyStandard, DeletesTheAuxiliaryProgramsOnlyWhenAsked)
+{
+    for (const bool remove : {true, false}) {
+        FakeTree tree;
+        tree.write("firefox.exe");
+        tree.write("firefox.dll");
+        plantAuxiliary(tree, "");
+        RecordingLog rec;
+        ApplyChoices choices;
+        choices.removeAuxiliary = remove;
+        ASSERT_TRUE(applyStandardEdition(tree.root(), choices, rec.log));
+        if (remove) {
+            expectAuxiliaryGone(tree, "");
+        } else {
+            EXPECT_TRUE(tree.isFile("pingsender.exe") && tree.isFile("crashreporter"));
+        }
+        EXPECT_TRUE(tree.isFile("firefox.exe"));
+        EXPECT_TRUE(tree.isFile("firefox.dll"));
+    }
+}
+
+TEST(ApplyStandard, CreatesTheLauncherSettingsWhenMultipleSessionsAreAllowed)
+{
+    FakeTree tree;
+    tree.write("firefox.exe");
+    RecordingLog rec;
+    ASSERT_TRUE(applyStandardEdition(tree.root(), ApplyChoices{}, rec.log));
+    EXPECT_EQ(tree.read("FirefoxPortable.ini"),
+              QByteArray("[FirefoxPortable]\r\nRunLocally=false\r\nAllowMultipleInstances=true\r\n"));
+}
+
+TEST(ApplyPortable, BothProgramFoldersGetPoliciesAndLoseTheAuxiliaryPrograms)
+{
+    FakeTree tree;
+    // The launcher's folders are spelt in either case; they are one folder each.
+    tree.write("App/firefox/firefox.exe");
+    tree.write("App/firefox64/firefox.exe");
+    plantAuxiliary(tree, "App/firefox/");
+    plantAuxiliary(tree, "App/firefox64/");
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    choices.removeAuxiliary = true;
+    choices.extensionUpdates = false;
+    ASSERT_TRUE(applyPortableEdition(tree.root(), choices, rec.log));
+    for (const QString dir : {"App/firefox/", "App/firefox64/"}) {
+        EXPECT_EQ(tree.read(dir + "distribution/policies.json"), expectedPolicies(false) + "\r\n");
+        expectAuxiliaryGone(tree, dir);
+        EXPECT_TRUE(tree.isFile(dir + "firefox.exe"));
+    }
+    EXPECT_FALSE(tree.isDir("App/Firefox"));
+    EXPECT_TRUE(tree.isFile("FirefoxPortable.ini"));
+}
+
+TEST(ApplyPortable, OnlyExistingProgramFoldersGetPolicies)
+{
+    FakeTree tree;
+    tree.write("App/Firefox64/firefox.exe");
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    ASSERT_TRUE(applyPortableEdition(tree.root(), choices, rec.log));
+    EXPECT_TRUE(tree.isFile("App/Firefox64/distribution/policies.json"));
+    EXPECT_FALSE(tree.isDir("App/Firefox"));
+}
+
+TEST(ApplyPortable, RemovingPoliciesStillDeletesTheAuxiliaryProgramsWhenAsked)
+{
+    FakeTree tree;
+    tree.write("App/Firefox/firefox.exe");
+    tree.write("App/Firefox64/firefox.exe");
+    for (const QString dir : {"App/Firefox/", "App/Firefox64/"}) {
+        tree.write(dir + "distribution/policies.json");
+        plantAuxiliary(tree, dir);
+    }
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.removeAuxiliary = true;
+    ASSERT_TRUE(applyPortableEdition(tree.root(), choices, rec.log));
+    for (const QString dir : {"App/Firefox/", "App/Firefox64/"}) {
+        EXPECT_FALSE(tree.isDir(dir + "distribution"));
+        expectAuxiliaryGone(tree, dir);
+    }
+}
+
+TEST(ApplyEngine, AFailedStepIsLoggedWithItsPathAndStopsTheWork)
+{
+    // A file where the distribution folder should be: the folder cannot be made.
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.write("distribution", "not a folder");
+    tree.write("pingsender.exe");
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    choices.removeAuxiliary = true;
+    EXPECT_FALSE(applyStandardEdition(tree.root(), choices, rec.log));
+    ASSERT_EQ(rec.lines.size(), 1);
+    EXPECT_TRUE(rec.lines[0].startsWith(RecordingLog::stamp() + "  \u00A4  ERROR: could not create the folder "
+                                        + tree.path("distribution")))
+        << qPrintable(rec.lines[0]);
+    EXPECT_EQ(tree.read("distribution"), "not a folder");
+    EXPECT_TRUE(tree.isFile("pingsender.exe"));
+    EXPECT_FALSE(tree.isFile("FirefoxPortable.ini"));
+}
+
+TEST(ApplyEngine, AnUnwritableLauncherSettingsFileIsReported)
+{
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.mkdir("FirefoxPortable.ini");
+    RecordingLog rec;
+    EXPECT_FALSE(applyStandardEdition(tree.root(), ApplyChoices{}, rec.log));
+    ASSERT_EQ(rec.lines.size(), 1);
+    EXPECT_TRUE(rec.lines[0].contains("ERROR: could not write " + tree.path("FirefoxPortable.ini")));
+}
+
+TEST(ApplyEngine, AReadOnlyFolderIsReportedAndNothingChanges)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the administrator";
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.write("distribution/policies.json", "{}");
+    QFile::setPermissions(tree.path("distribution"), QFile::ReadOwner | QFile::ExeOwner);
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    EXPECT_FALSE(applyStandardEdition(tree.root(), choices, rec.log));
+    QFile::setPermissions(tree.path("distribution"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(rec.lines.size(), 1);
+    EXPECT_TRUE(rec.lines[0].contains("ERROR: could not write"));
+    EXPECT_EQ(tree.read("distribution/policies.json"), "{}");
+}
