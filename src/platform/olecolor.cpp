@@ -88,4 +88,13 @@ OleColor fromQColor(const QColor& color)
     return rgbOle(color.red(), color.green(), color.blue());
 }
 
+OleColor classicColor(OleColor color)
+{
+    if (!isSystemColor(color))
+        return color & 0xFFFFFFu;
+    const auto& table = systemColorTable();
+    const std::size_t index = color & 0xFF;
+    return index < table.size() ? table[index].classic : 0;
+}
+
 } // namespace vantrel::platform

@@ -61,6 +61,11 @@ constexpr bool isSystemColor(OleColor color) { return (color & SystemColorFlag) 
 QColor toQColor(OleColor color);
 OleColor translateColor(OleColor color);   // always a plain 0x00BBGGRR value
 OleColor fromQColor(const QColor& color);
+// The classic Windows value of a colour from the fixed table, whatever the
+// desktop palette: drawn controls whose colours were designed on Windows use
+// it, so that a dark palette does not turn their dark text white on white.
+// Plain colours come back as they are; an index outside the table gives 0.
+OleColor classicColor(OleColor color);
 
 constexpr int redOf(OleColor c) { return static_cast<int>(c & 0xFF); }
 constexpr int greenOf(OleColor c) { return static_cast<int>((c >> 8) & 0xFF); }
