@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+namespace vantrel::controls::grid {
+
+// The grid's lenient reader of numbers in cell text, used by the numeric
+// sort, the totals, Boolean cells and the saved column layout. Never fails:
+// 0 for anything unreadable, -1 for a text that reads as True.
+//   " $1,234.50 " -> 1234.5   "10 kg" -> 10   "12/05" -> 1205
+//   "&hff" -> 255   "true" -> -1   "E", "", "abc" -> 0
+// Digits are read in the user's locale (decimal and group separators); when
+// that gives 0, the points are read as decimal commas.
+double rVal(QStringView text);
+
+} // namespace vantrel::controls::grid
