@@ -124,6 +124,29 @@ void Canvas::setPixel(int x, int y, const QColor& color)
     m_painter->fillRect(QRect(x, y, 1, 1), color);
 }
 
+void Canvas::drawFocusRect(const QRect& rect)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    m_painter->save();
+    m_painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const auto dot = [&](int x, int y) {
+        if (((x - rect.left()) + (y - rect.top())) % 2 == 0)
+            m_painter->fillRect(QRect(x, y, 1, 1), Qt::white);
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() != rect.top())
+            dot(x, rect.bottom());
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() != rect.left())
+            dot(rect.right(), y);
+    }
+    m_painter->restore();
+}
+
 void Canvas::gradientFill(const QRect& rect, const QColor& from, const QColor& to, GradientDirection direction)
 {
     const bool horizontal = direction == GradientDirection::Horizontal;

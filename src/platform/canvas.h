@@ -75,6 +75,9 @@ public:
     void lineTo(int x, int y, const QColor& color);
     QPoint currentPosition() const { return m_current; }
     void setPixel(int x, int y, const QColor& color);
+    // DrawFocusRect: a dotted outline inside rect, every other pixel inverted,
+    // so that drawing it twice removes it.
+    void drawFocusRect(const QRect& rect);
 
     // GradientFill over rect: the first column (or row) has from, each next
     // one steps 1/n of the way to to, n being the width (or height).
