@@ -1,0 +1,129 @@
+#include "app/languagetable.h"
+
+#include "app/mymod.h"
+#include "platform/files.h"
+#include "platform/textcodec.h"
+
+#include <QFile>
+
+namespace vantrel::app {
+
+namespace pf = vantrel::platform;
+
+namespace {
+
+constexpr int LinesRead = 101;
+// 101 lines of interface text fit many times over in this; a larger file is
+// not read past it.
+constexpr qint64 MaxBytesRead = 1 << 20;
+
+QString trimSpaces(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+LanguageChoice chooseLanguage(const QString& langName)
+{
+    if (langName == QLatin1String("ITALIANO") || langName == QLatin1String("ITALIAN"))
+        return {QStringLiteral("italiano.lng"), QStringLiteral("italiano")};
+    if (langName == QLatin1String("FRANCESE") || langName == QLatin1String("FRENCH"))
+        return {QStringLiteral("french.lng"), QStringLiteral("french")};
+    if (langName == QLatin1String("ESPANOL") || langName == QLatin1String("SPANISH"))
+        return {QStringLiteral("espanol.lng"), QStringLiteral("espanol")};
+    return {QStringLiteral("English.lng"), QStringLiteral("english")};
+}
+
+void SetLanguagePaths(const QString& langName)
+{
+    MyModState& mod = MyMod();
+    const LanguageChoice choice = chooseLanguage(langName);
+    const AppPaths& paths = mod.paths;
+    mod.LangFile = paths.languageFile(choice.languageFile);
+    mod.RulesTemplateD1 = paths.rulesTemplate(choice.rulesFolder, RulesSet::D1);
+    mod.RulesTemplateD2 = paths.rulesTemplate(choice.rulesFolder, RulesSet::D2);
+    mod.RulesTemplateC1 = paths.rulesTemplate(choice.rulesFolder, RulesSet::C1);
+    mod.RulesTemplateC2 = paths.rulesTemplate(choice.rulesFolder, RulesSet::C2);
+    mod.RulesFileD1 = paths.rulesFile(choice.rulesFolder, RulesSet::D1);
+    mod.RulesFileD2 = paths.rulesFile(choice.rulesFolder, RulesSet::D2);
+    mod.RulesFileC1 = paths.rulesFile(choice.rulesFolder, RulesSet::C1);
+    mod.RulesFileC2 = paths.rulesFile(choice.rulesFolder, RulesSet::C2);
+}
+
+QString RepairText(QString text)
+{
+    text.replace(QStringLiteral("\u00C3\u00B3"), QStringLiteral("\u00F3"));
+    text.replace(QChar(0x00C3), QChar(0x00ED));
+    text.replace(QStringLiteral("\u00ED\u00A9"), QStringLiteral("\u00E9"));
+    text.replace(QStringLiteral("\u00ED\u201C"), QStringLiteral("O"));
+    text.replace(QStringLiteral("\u00ED\u00BA"), QStringLiteral("u"));
+    text.replace(QStringLiteral("\u00ED\u00A1"), QStringLiteral("\u00E1"));
+    text.replace(QStringLiteral("\u00C2\u00BF"), QStringLiteral("\u00BF"));
+    return text;
+}
+
+QString decodeInterfaceText(const QByteArray& bytes)
+{
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    if (pf::isValidUtf8(body))
+        return QString::fromUtf8(body);
+    return RepairText(pf::decodeWindows1252(body));
+}
+
+QString languageEntry(const QString& line)
+{
+    const QStringList fields = trimSpaces(line).split(QLatin1Char('|'));
+    return fields.size() >= 2 ? trimSpaces(fields[1]) : QString();
+}
+
+bool LoadLanguageFile(const QString& path)
+{
+    if (!pf::FileExists(path))
+        return false;
+    QFile file(pf::resolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.read(MaxBytesRead);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    // Only whole lines count when the file was cut at the limit.
+    if (!file.atEnd()) {
+        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
+        bytes.truncate(lastEnd + 1);
+    }
+    const QStringList lines = pf::splitLines(decodeInterfaceText(bytes));
+
+    MyModState& mod = MyMod();
+    int entry = 0;
+    for (qsizetype i = 0; i < lines.size() && i < LinesRead; ++i) {
+        const QString& line = lines[i];
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        mod.setT(entry++, languageEntry(line));
+    }
+    return true;
+}
+
+bool LoadLanguageTexts()
+{
+    MyModState& mod = MyMod();
+    SetLanguagePaths(mod.LangName);
+    bool loaded = LoadLanguageFile(mod.LangFile);
+    if (!loaded) {
+        mod.LangFile = mod.paths.englishLanguageFile();
+        loaded = LoadLanguageFile(mod.LangFile);
+    }
+    mod.DefaultSetName = mod.T(47);
+    mod.CustomSetName = mod.T(48);
+    return loaded;
+}
+
+} // namespace vantrel::app
