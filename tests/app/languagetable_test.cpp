@@ -141,7 +141,7 @@ TEST_F(LanguageTest, ShippedLanguageFilesHoldEveryEntry)
         MyMod().LangText.clear();
         MyMod().LangName = QString::fromLatin1(name);
         ASSERT_TRUE(LoadLanguageTexts()) << name;
-        EXPECT_NE(MyMod().LangFile, MyMod().paths.englishLanguageFile().isEmpty() ? QString() : QStringLiteral("x"));
+        EXPECT_TRUE(MyMod().LangFile.endsWith(chooseLanguage(MyMod().LangName).languageFile)) << name;
         for (int i : {0, 6, 7, 8, 25, 26, 27, 47, 48, 53, 68, 79})
             EXPECT_FALSE(MyMod().T(i).isEmpty()) << name << " entry " << i;
     }
