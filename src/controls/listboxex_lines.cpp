@@ -3,7 +3,6 @@
 #include "platform/runtimeerror.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
 
 #include <algorithm>
@@ -96,15 +95,15 @@ void ListBoxExLines::sort(int order)
         return;
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
+    std::vector<QString> keys;
     keys.reserve(m_lines.size());
     for (const ListLine& line : m_lines)
-        keys.push_back(collator.sortKey(sortKey(line)));
+        keys.push_back(sortKey(line));
 
     std::vector<std::size_t> permutation(m_lines.size());
     std::iota(permutation.begin(), permutation.end(), std::size_t{0});
     std::stable_sort(permutation.begin(), permutation.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
+        const int c = collator.compare(keys[a], keys[b]);
         return order == -1 ? c < 0 : c > 0;
     });
 
