@@ -345,14 +345,6 @@ private:
         bool RowVisible = true;
         std::unique_ptr<RowExtras> extras;
     };
-    struct FormatKey {
-        std::uint32_t back, fore;
-        QString font;
-        bool hand;
-        int image;
-        bool operator==(const FormatKey&) const = default;
-    };
-    friend size_t qHash(const FormatKey& key, size_t seed) noexcept;
 
     // Storage access.
     int storageOf(int displayRow) const { return m_rowOrder[std::size_t(displayRow)]; }
@@ -396,7 +388,7 @@ private:
     std::vector<CellRecord> m_cells;        // storage index * Cols() + column index
     std::vector<int> m_rowOrder;            // display row -> storage index
     std::vector<CellFormat> m_formats;
-    QHash<FormatKey, int> m_formatLookup;   // equal attributes -> entry in use
+    QHash<CellFormatKey, int> m_formatLookup;   // equal attributes -> entry in use
     std::vector<int> m_freeFormats;
 
     int m_lastRow = -1;

@@ -111,4 +111,14 @@ struct CellFormat {
     int ImageIndex = 0;
 };
 
+// The attributes that make two format entries equal (all but the count).
+struct CellFormatKey {
+    std::uint32_t back, fore;
+    QString font;
+    bool hand;
+    int image;
+    bool operator==(const CellFormatKey&) const = default;
+};
+size_t qHash(const CellFormatKey& key, size_t seed = 0) noexcept;
+
 } // namespace vantrel::controls::grid
