@@ -6,6 +6,7 @@
 #include "controls/framebox_primitives.h"
 #include "controls/framebox_styles.h"
 #include "platform/canvas.h"
+#include "platform/inputcodes.h"
 #include "platform/propertybag.h"
 
 #include <QApplication>
@@ -26,28 +27,12 @@ constexpr platform::OleColor White = 0xFFFFFF;
 constexpr double MinWidthTwips = 700;
 constexpr double MinHeightTwips = 400;
 
-short buttonMask(Qt::MouseButtons buttons)
+platform::OptionalPicture readPicture(const platform::PropertyBag& bag, const QString& key)
 {
-    short mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
-}
-
-short shiftMask(Qt::KeyboardModifiers modifiers)
-{
-    short mask = 0;
-    if (modifiers & Qt::ShiftModifier)
-        mask |= 1;
-    if (modifiers & Qt::ControlModifier)
-        mask |= 2;
-    if (modifiers & Qt::AltModifier)
-        mask |= 4;
-    return mask;
+    const QVariant value = bag.read(key, QVariant());
+    if (!value.canConvert<platform::Picture>())
+        return std::nullopt;
+    return value.value<platform::Picture>();
 }
 } // namespace
 
@@ -108,7 +93,7 @@ void FrameBox::readProperties(const platform::PropertyBag& bag)
     m_alignment = bag.read<int>(QStringLiteral("Alignment"), 2);
     m_iconAlignment = bag.read<int>(QStringLiteral("IconAlignment"), 0);
     const QFont font = bag.read<QFont>(QStringLiteral("Font"), ambientFont());
-    m_picture = bag.read<QPixmap>(QStringLiteral("Picture"), QPixmap());
+    m_picture = readPicture(bag, QStringLiteral("Picture"));
     m_iconSize = bag.read<int>(QStringLiteral("IconSize"), 16);
     m_themeColor = bag.read<int>(QStringLiteral("ThemeColor"), 0);
     m_colorFrom = bag.read<OleColor>(QStringLiteral("ColorFrom"), 10395391);
@@ -151,11 +136,7 @@ void FrameBox::writeProperties(platform::PropertyBag& bag) const
     number("Alignment", m_alignment, 2);
     number("IconAlignment", m_iconAlignment, 0);
     bag.write(QStringLiteral("Font"), font(), ambientFont());
-    // No picture is the default: nothing is stored for it.
-    if (m_picture.isNull())
-        bag.write(QStringLiteral("Picture"), QVariant(), QVariant());
-    else
-        bag.write(QStringLiteral("Picture"), m_picture);
+    bag.write(QStringLiteral("Picture"), m_picture ? QVariant::fromValue(*m_picture) : QVariant(), QVariant());
     number("IconSize", m_iconSize, 16);
     number("ThemeColor", m_themeColor, 0);
     color("ColorFrom", m_colorFrom, 10395391);
@@ -282,7 +263,7 @@ void FrameBox::setFont(const QFont& source)
     drawFrame();
 }
 
-void FrameBox::setPicture(const QPixmap& picture)
+void FrameBox::setPicture(const platform::OptionalPicture& picture)
 {
     m_picture = picture;
     report(QStringLiteral("Picture"));
@@ -574,7 +555,7 @@ void FrameBox::resizeEvent(QResizeEvent*)
 
 void FrameBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()),
+    emit MouseMove(platform::vbButtons(event->buttons()), platform::vbShift(event->modifiers()),
                    static_cast<float>(event->position().x()), static_cast<float>(event->position().y()));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/olecolor.h"
+#include "platform/picture.h"
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -64,8 +64,8 @@ public:
     // Setting copies bold, italic, name and size into the frame's own font.
     QFont Font() const { return font(); }
     void setFont(const QFont& source);
-    QPixmap Picture() const { return m_picture; }
-    void setPicture(const QPixmap& picture);
+    const platform::OptionalPicture& Picture() const { return m_picture; }
+    void setPicture(const platform::OptionalPicture& picture);
     int IconSize() const { return m_iconSize; }
     void setIconSize(int size);
     int IconAlignment() const { return m_iconAlignment; }
@@ -120,7 +120,7 @@ private:
     OleColor m_textColor = 0;
     OleColor m_textBoxColor = 0;
     OleColor m_backColor = 0;
-    QPixmap m_picture;
+    platform::OptionalPicture m_picture;
     int m_iconSize = 16;
     int m_iconAlignment = 0;
     int m_themeColor = 0;

@@ -161,23 +161,26 @@ QString fitCaption(const QString& text, int width, const QFontMetrics& metrics)
 }
 
 void drawTransparentPicture(platform::Canvas& canvas, const QImage& surface, int x, int y, int width, int height,
-                            const QImage& picture, OleColor keyColor, int solidColor, bool darkOnly, bool greyscale,
-                            bool fade)
+                            const platform::Picture& picture, OleColor keyColor, int solidColor, bool darkOnly,
+                            bool greyscale, bool fade)
 {
     if (width == 0 || height == 0)
         return;
     if (width < 0)
-        width = picture.width();
+        width = picture.size().width();
     if (height < 0)
-        height = picture.height();
+        height = picture.size().height();
     if (width <= 0 || height <= 0)
         return;
 
     QImage source(width, height, QImage::Format_RGB32);
     source.fill(qcolor(keyColor));
-    {
+    if (picture.type == platform::Picture::Bitmap) {
         QPainter painter(&source);
-        painter.drawImage(QRect(0, 0, width, height), picture);
+        painter.drawImage(QPoint(0, 0), picture.image);
+    } else if (picture.type == platform::Picture::Icon) {
+        QPainter painter(&source);
+        painter.drawImage(QRect(0, 0, width, height), picture.image);
     }
     // The background: what the surface holds under the target, or black
     // beyond its edges.

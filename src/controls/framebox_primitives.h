@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/olecolor.h"
+#include "platform/picture.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -75,11 +76,13 @@ QString fitCaption(const QString& text, int width, const QFontMetrics& metrics);
 // surface (the image the canvas paints on) at (x, y). Pixels of keyColor stay
 // transparent; the others become solidColor (when it is 0 or more; with
 // darkOnly only the dark ones), a grey (greyscale), a two-to-one mix with the
-// background (fade) or the picture's own pixel. The picture is laid on a
-// keyColor ground first, so its own transparent pixels stay transparent too.
-// A width or height of 0 draws nothing; a negative one takes the picture's.
+// background (fade) or the picture's own pixel. A bitmap is taken as it is
+// from its top-left corner; an icon is drawn scaled to width x height on a
+// keyColor ground, so its own transparent pixels stay transparent too; an
+// empty picture leaves only the ground. A width or height of 0 draws nothing;
+// a negative one takes the picture's own.
 void drawTransparentPicture(platform::Canvas& canvas, const QImage& surface, int x, int y, int width, int height,
-                            const QImage& picture, OleColor keyColor, int solidColor, bool darkOnly, bool greyscale,
-                            bool fade);
+                            const platform::Picture& picture, OleColor keyColor, int solidColor, bool darkOnly,
+                            bool greyscale, bool fade);
 
 } // namespace vantrel::controls::framebox

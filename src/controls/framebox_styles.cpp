@@ -94,7 +94,7 @@ QRegion FramePainter::run()
 
 void FramePainter::makeRoomForIcon()
 {
-    if (m_look.picture.isNull() || m_look.style == 0)
+    if (!m_look.picture || m_look.style == 0)
         return;
     const int room = m_iconGap + m_look.iconSize;
     const bool sideAligned = m_look.alignment == 0 || m_look.alignment == 1;
@@ -135,7 +135,7 @@ void FramePainter::drawCaption()
 void FramePainter::drawIcon()
 {
     const int style = m_look.style;
-    if (m_look.picture.isNull() || style == 0 || style == 5 || style == 6)
+    if (!m_look.picture || style == 0 || style == 5 || style == 6)
         return;
     if (style == 1)
         m_iconTop = std::max(m_iconTop, m_borderGap + 2);
@@ -144,12 +144,14 @@ void FramePainter::drawIcon()
     else if (m_iconTop < 0)
         m_iconTop = roundPx(m_iconGap / 2.0);
     const int size = m_look.iconSize;
+    const platform::Picture& picture = *m_look.picture;
     if (m_look.enabled) {
-        m_canvas.drawImage(QRect(m_iconLeft, m_iconTop, size, size), m_look.picture.toImage());
+        if (picture.type != platform::Picture::None)
+            m_canvas.drawImage(QRect(m_iconLeft, m_iconTop, size, size), picture.image);
         return;
     }
-    drawTransparentPicture(m_canvas, m_surface, m_iconLeft, m_iconTop, size, size, m_look.picture.toImage(), 0, -1,
-                           false, true, false);
+    // Disabled: a greyscale icon whose black pixels stay transparent.
+    drawTransparentPicture(m_canvas, m_surface, m_iconLeft, m_iconTop, size, size, picture, 0, -1, false, true, false);
 }
 
 // Style 0: a box whose top border runs through the middle of the caption.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/olecolor.h"
+#include "platform/picture.h"
 
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 #include <QString>
 
@@ -28,7 +28,7 @@ struct FrameLook {
     int headerStyle = 0;
     int gradientHeaderStyle = 0;
     QFont font;
-    QPixmap picture;
+    platform::OptionalPicture picture;
     unsigned textFlags = 0;
 
     platform::OleColor backColor = 0;      // the surface's own background

@@ -268,7 +268,8 @@ TEST(FrameBoxPrimitives, TransparentPictureKeysGreysFadesAndPaintsSolid)
         QImage surface = blank(40, 40, ground);
         {
             Canvas canvas(&surface);
-            fb::drawTransparentPicture(canvas, surface, 10, 10, 16, 16, picture, 0, c.solid, c.darkOnly, c.grey,
+            fb::drawTransparentPicture(canvas, surface, 10, 10, 16, 16, Picture::icon(picture), 0, c.solid, c.darkOnly,
+                                       c.grey,
                                        c.fade);
         }
         EXPECT_EQ(pixel(surface, 12, 12), c.left) << c.name;
@@ -284,7 +285,8 @@ TEST(FrameBoxPrimitives, TransparentPictureOfNoWidthDrawsNothing)
     const QImage before = surface;
     {
         Canvas canvas(&surface);
-        fb::drawTransparentPicture(canvas, surface, 0, 0, 0, 16, blank(16, 16, Qt::red), 0, -1, false, false, false);
+        fb::drawTransparentPicture(canvas, surface, 0, 0, 0, 16, Picture::icon(blank(16, 16, Qt::red)), 0, -1, false,
+                                   false, false);
     }
     EXPECT_EQ(surface, before);
 }
@@ -294,11 +296,31 @@ TEST(FrameBoxPrimitives, TransparentPictureOfOddWidthIsProcessedPixelForPixel)
     QImage surface = blank(30, 30, Qt::blue);
     {
         Canvas canvas(&surface);
-        fb::drawTransparentPicture(canvas, surface, 5, 5, -1, -1, blank(15, 15, Qt::red), 0, -1, false, true, false);
+        fb::drawTransparentPicture(canvas, surface, 5, 5, -1, -1, Picture::bitmap(blank(15, 15, Qt::red)), 0, -1,
+                                   false, true, false);
     }
     EXPECT_EQ(pixel(surface, 5, 5), rgbOle(76, 76, 76));
     EXPECT_EQ(pixel(surface, 19, 19), rgbOle(76, 76, 76));
     EXPECT_EQ(pixel(surface, 20, 19), vbBlue);
+}
+
+TEST(FrameBoxPrimitives, TransparentPictureTakesBitmapsAsTheyAreAndScalesIcons)
+{
+    QImage surface = blank(40, 40, Qt::blue);
+    {
+        Canvas canvas(&surface);
+        // An 8 x 8 bitmap in a 16 x 16 area fills its corner only; an icon fills it all.
+        fb::drawTransparentPicture(canvas, surface, 0, 0, 16, 16, Picture::bitmap(blank(8, 8, Qt::red)), 0, -1, false,
+                                   false, false);
+        fb::drawTransparentPicture(canvas, surface, 20, 20, 16, 16, Picture::icon(blank(8, 8, Qt::red)), 0, -1, false,
+                                   false, false);
+        // An empty picture object leaves the area as it was.
+        fb::drawTransparentPicture(canvas, surface, 20, 0, 16, 16, Picture::empty(), 0, -1, false, false, false);
+    }
+    EXPECT_EQ(pixel(surface, 7, 7), vbRed);
+    EXPECT_EQ(pixel(surface, 12, 12), vbBlue);
+    EXPECT_EQ(pixel(surface, 34, 34), vbRed);
+    EXPECT_EQ(pixel(surface, 25, 5), vbBlue);
 }
 
 // ---- Properties and persistence --------------------------------------------
@@ -335,18 +357,14 @@ TEST_F(FrameBoxTest, LoadThenSaveWritesBackExactlyWhatWasLoaded)
     bag.write(QStringLiteral("ThemeColor"), 3);
     bag.write(QStringLiteral("Enabled"), false);
     bag.write(QStringLiteral("IconSize"), 24);
-    bag.write(QStringLiteral("Picture"), QPixmap::fromImage(blank(16, 16, Qt::red)));
+    bag.write(QStringLiteral("Picture"), QVariant::fromValue(Picture::icon(blank(16, 16, Qt::red))));
     FrameBox* frame = loaded(bag);
 
     PropertyBag saved;
     frame->writeProperties(saved);
     EXPECT_EQ(saved.values().keys(), bag.values().keys());
-    for (const QString& key : bag.values().keys()) {
-        if (key != QStringLiteral("Picture")) {
-            EXPECT_EQ(saved.values().value(key), bag.values().value(key)) << key.toStdString();
-        }
-    }
-    EXPECT_FALSE(saved.values().value(QStringLiteral("Picture")).value<QPixmap>().isNull());
+    for (const QString& key : bag.values().keys())
+        EXPECT_EQ(saved.values().value(key), bag.values().value(key)) << key.toStdString();
 }
 
 TEST_F(FrameBoxTest, LoadingTakesValuesAsTheyAreWithoutStyleDefaults)
@@ -636,7 +654,7 @@ TEST_F(FrameBoxTest, Style6WithAPictureMovesTheCaptionButDrawsNoPicture)
     FrameBox* frame = loaded(bag);
     const int h = QFontMetrics(frame->Font()).height() + 5;
     const QImage without = frame->image();
-    frame->setPicture(QPixmap::fromImage(blank(16, 16, Qt::red)));
+    frame->setPicture(Picture::icon(blank(16, 16, Qt::red)));
     const QImage with = frame->image();
     const QRect tab(2, 1, 98, h - 2);
     EXPECT_EQ(inkBox(with, tab, bright).left() - inkBox(without, tab, bright).left(), 6 + 16);
@@ -741,7 +759,7 @@ TEST_F(FrameBoxTest, DisabledPictureIsGreyWithBlackTransparent)
     bag.write(QStringLiteral("TextBoxColor"), vbYellow);
     bag.write(QStringLiteral("Caption"), QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
     bag.write(QStringLiteral("Alignment"), 0);
-    bag.write(QStringLiteral("Picture"), QPixmap::fromImage(picture));
+    bag.write(QStringLiteral("Picture"), QVariant::fromValue(Picture::icon(picture)));
     FrameBox* frame = loaded(bag, 200, 100);
     // Enabled: the icon as it is at (IconGap, round((22 - 16) / 2)).
     EXPECT_EQ(pixel(*frame, 6, 3), 0u);
@@ -796,7 +814,7 @@ TEST_F(FrameBoxTest, SavesAGalleryOfEveryStyle)
                 bag.write(QStringLiteral("Caption"), style == 6 ? QStringLiteral(" EVENT LOG   ")
                                                                  : QStringLiteral("Firefox edition"));
                 if (style != 6)
-                    bag.write(QStringLiteral("Picture"), QPixmap::fromImage(icon));
+                    bag.write(QStringLiteral("Picture"), QVariant::fromValue(Picture::icon(icon)));
                 FrameBox* frame = loaded(bag, 240, 110);
                 const QString name = QStringLiteral("%1/framebox_style%2_%3_%4.png")
                                          .arg(folder)
