@@ -1,0 +1,39 @@
+#include "rules/ruleedit.h"
+
+#include "rules/rulesfile.h"
+
+namespace vantrel::rules {
+
+QString toggledState(const QString& text)
+{
+    return text == QLatin1String("FALSE") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+bool addRefused(const QString& ruleText, const QString& prompt)
+{
+    return ruleText == prompt || ruleText.trimmed().isEmpty();
+}
+
+std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,
+                                      const QString& comment)
+{
+    return {rule, state == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0"), state, defaultValue,
+            comment};
+}
+
+CheckSync syncCheckColumn(const QString& checkText, const QString& defaultText)
+{
+    CheckSync sync;
+    sync.check = checkText;
+    const QString upper = checkText.toUpper();
+    if (upper == QLatin1String("VERO") || checkText == QLatin1String("1"))
+        sync.check = QStringLiteral("TRUE");
+    else if (upper == QLatin1String("FALSO") || checkText == QLatin1String("0"))
+        sync.check = QStringLiteral("FALSE");
+    sync.state = sync.check.toUpper();
+    sync.unselect = sync.state != defaultText.trimmed().toUpper();
+    sync.colour = sync.unselect ? StateRed : StateGreen;
+    return sync;
+}
+
+} // namespace vantrel::rules

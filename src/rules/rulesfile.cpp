@@ -1,0 +1,131 @@
+#include "rules/rulesfile.h"
+
+#include "platform/files.h"
+
+namespace vantrel::rules {
+
+namespace {
+
+const QString kTrue = QStringLiteral("TRUE");
+const QString kFalse = QStringLiteral("FALSE");
+const QLatin1String kCrLf("\r\n");
+
+bool isQuoted(const QString& trimmed)
+{
+    return trimmed.startsWith(QLatin1Char('"')) || trimmed.startsWith(QLatin1Char('\''));
+}
+
+} // namespace
+
+RuleRecord splitRuleRecord(const QString& line)
+{
+    RuleRecord record;
+    qsizetype start = 0;
+    for (std::size_t field = 0; field < record.size(); ++field) {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), start);
+        if (bar < 0) {
+            record[field] = line.mid(start);
+            break;
+        }
+        record[field] = line.mid(start, bar - start);
+        start = bar + 1;
+    }
+    return record;
+}
+
+RulesReadResult readRulesFile(const QString& path)
+{
+    RulesReadResult result;
+    const platform::LinesResult lines = platform::readLines(path);
+    if (!lines) {
+        result.ok = false;
+        result.error = lines.error;
+        return result;
+    }
+    result.records.reserve(std::size_t(lines.lines.size()));
+    for (const QString& line : lines.lines) {
+        if (!line.trimmed().isEmpty())
+            result.records.push_back(splitRuleRecord(line));
+    }
+    return result;
+}
+
+bool stateIsTrue(const QString& state)
+{
+    const QString word = state.trimmed().toUpper();
+    return word == kTrue || word == QLatin1String("VERO");
+}
+
+std::array<QString, 5> viewCells(const RuleRecord& record)
+{
+    const bool on = stateIsTrue(record[2]);
+    return {record[0], on ? QStringLiteral("1") : QStringLiteral("0"), on ? kTrue : kFalse, record[3],
+            QLatin1Char(' ') + record[4]};
+}
+
+std::uint32_t stateColour(const QString& state, const QString& defaultValue)
+{
+    return state.trimmed().toLower() == defaultValue.trimmed().toLower() ? StateGreen : StateRed;
+}
+
+QString storedField(const QString& text)
+{
+    QString field = text;
+    for (QChar& c : field) {
+        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return field.trimmed();
+}
+
+QString storedValue(const QString& text)
+{
+    const QString value = storedField(text);
+    return isQuoted(value) ? value : value.toLower();
+}
+
+QString viewLine(const QString& rule, const QString& state, const QString& defaultValue, const QString& description)
+{
+    return storedField(rule) + QLatin1String("||") + storedValue(state) + QLatin1Char('|') + storedField(defaultValue)
+           + QLatin1Char('|') + storedField(description);
+}
+
+QString editorLine(const QString& rule, const QString& value, const QString& defaultValue, const QString& comment)
+{
+    return storedField(rule) + QLatin1Char('|') + storedValue(value) + QLatin1Char('|') + storedField(defaultValue)
+           + QLatin1Char('|') + storedField(comment);
+}
+
+QByteArray viewFileBytes(const RuleRows& rows)
+{
+    QString text;
+    for (int r = 0; r < rows.count; ++r)
+        text += viewLine(rows.cell(r, 0), rows.cell(r, 2), rows.cell(r, 3), rows.cell(r, 4)) + kCrLf;
+    return text.toUtf8();
+}
+
+QByteArray editorFileBytes(const RuleRows& rows)
+{
+    QString text;
+    for (int r = 0; r < rows.count; ++r) {
+        if (r > 0)
+            text += kCrLf;
+        text += editorLine(rows.cell(r, 0), rows.cell(r, 1), rows.cell(r, 2), rows.cell(r, 3));
+    }
+    return text.toUtf8();
+}
+
+RulesSaveResult saveRulesFiles(const QString& viewPath, const RuleRows& view, const QString& editorPath,
+                               const RuleRows& editor)
+{
+    const std::array<std::pair<QString, QByteArray>, 2> files{
+        {{viewPath, viewFileBytes(view)}, {editorPath, editorFileBytes(editor)}}};
+    for (const auto& [path, bytes] : files) {
+        const platform::FileResult written = platform::writeFileAtomic(path, bytes);
+        if (!written)
+            return {false, path, written.error};
+    }
+    return {};
+}
+
+} // namespace vantrel::rules

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "rules/rulerows.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vantrel::rules {
+
+// The rules database: per language four files of "|"-separated lines.
+// The view files (D1, C1) hold boolean rules in five fields:
+//   rule || state | default | description        (every line ends with CR LF)
+// the editor files (D2, C2) free values in four fields:
+//   rule | value | default | comment             (CR LF between lines)
+
+// State cell colours of the view grid: green when the state agrees with the
+// default, red when it differs.
+inline constexpr std::uint32_t StateGreen = 65280;
+inline constexpr std::uint32_t StateRed = 255;
+
+// The first five "|" fields of a line; fields the line does not reach are
+// empty and fields beyond the fifth are ignored.
+using RuleRecord = std::array<QString, 5>;
+RuleRecord splitRuleRecord(const QString& line);
+
+struct RulesReadResult {
+    bool ok = true;
+    QString error;                   // the system's reason when the file cannot be read
+    std::vector<RuleRecord> records; // one per non-blank line, in file order
+};
+RulesReadResult readRulesFile(const QString& path);
+
+// A state field means true when, trimmed and upper-cased, it is "TRUE" or "VERO".
+bool stateIsTrue(const QString& state);
+// The cells of a view-grid row from a record: rule, check box "1"/"0",
+// "TRUE"/"FALSE", default, and the description behind one blank.
+std::array<QString, 5> viewCells(const RuleRecord& record);
+// The state cell's colour: red when state and default, lower-cased and
+// trimmed, differ; green otherwise.
+std::uint32_t stateColour(const QString& state, const QString& defaultValue);
+
+// A field as the files store it: "|" and line breaks (which would split the
+// line) become blanks, then the field is trimmed.
+QString storedField(const QString& text);
+// A value as it is saved: trimmed and lower-cased, unless it is a quoted
+// string, which keeps its capitals.
+QString storedValue(const QString& text);
+
+// One line of each kind, without its line end.
+QString viewLine(const QString& rule, const QString& state, const QString& defaultValue, const QString& description);
+QString editorLine(const QString& rule, const QString& value, const QString& defaultValue, const QString& comment);
+
+// The whole files from a grid's rows: view rows (columns 0, 2, 3, 4) each
+// followed by CR LF; editor rows (columns 0 to 3) with CR LF between them.
+// Written as UTF-8.
+QByteArray viewFileBytes(const RuleRows& rows);
+QByteArray editorFileBytes(const RuleRows& rows);
+
+// Writes the view file, then the editor file, each whole through a temporary
+// file, so that a failed write keeps the old file. A failure stops there (the
+// editor file is not written after a failed view file) and names the file.
+struct RulesSaveResult {
+    bool ok = true;
+    QString path;
+    QString reason;
+    explicit operator bool() const { return ok; }
+};
+RulesSaveResult saveRulesFiles(const QString& viewPath, const RuleRows& view, const QString& editorPath,
+                               const RuleRows& editor);
+
+} // namespace vantrel::rules
