@@ -2,31 +2,32 @@
 
 #include <QDir>
 
-void AcceptanceTest::SetUp()
+FirefoxScratch::FirefoxScratch()
+    : m_installed(FirefoxSession::installedProgramFolder())
 {
-    m_installed = FirefoxSession::installedProgramFolder();
-    if (m_installed.isEmpty())
-        GTEST_SKIP() << "Firefox ESR is not installed (apt-get install firefox-esr): "
-                        "the checks against a real Firefox did not run";
-    ASSERT_TRUE(m_scratch.isValid());
-    QDir().mkpath(scratch(QStringLiteral("home")));
+    QDir().mkpath(path(QStringLiteral("home")));
 }
 
-QString AcceptanceTest::copyOfFirefox()
+const char* FirefoxScratch::missingMessage()
 {
-    const QString copy = scratch(QStringLiteral("firefox"));
+    return "Firefox ESR is not installed (apt-get install firefox-esr): the checks against a real Firefox did not run";
+}
+
+QString FirefoxScratch::copyOfFirefox()
+{
+    const QString copy = path(QStringLiteral("firefox"));
     QString error;
     EXPECT_TRUE(FirefoxSession::copyProgramFolder(m_installed, copy, &error)) << error.toStdString();
     return copy;
 }
 
-void AcceptanceTest::startFirefox(FirefoxSession& session, const QString& programFolder, const QString& profile)
+void FirefoxScratch::start(FirefoxSession& session, const QString& programFolder, const QString& profile)
 {
     QString error;
-    ASSERT_TRUE(session.start(programFolder, profile, scratch(QStringLiteral("home")), &error)) << error.toStdString();
+    ASSERT_TRUE(session.start(programFolder, profile, path(QStringLiteral("home")), &error)) << error.toStdString();
 }
 
-QJsonValue AcceptanceTest::run(FirefoxSession& session, const QString& script)
+QJsonValue FirefoxScratch::run(FirefoxSession& session, const QString& script)
 {
     QString error;
     const QJsonValue value = session.script(script, &error);

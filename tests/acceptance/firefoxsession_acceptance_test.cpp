@@ -2,19 +2,22 @@
 
 #include <QFile>
 
-TEST_F(AcceptanceTest, FirefoxAnswersFromACopyOfItsProgramFolderAndEnds)
+TEST(FirefoxSession, AnswersFromACopyOfItsProgramFolderAndEnds)
 {
-    const QString firefox = copyOfFirefox();
-    ASSERT_FALSE(FirefoxSession::programIn(firefox).isEmpty());
+    FirefoxScratch firefox;
+    SKIP_WITHOUT_FIREFOX(firefox);
+    const QString copy = firefox.copyOfFirefox();
+    ASSERT_FALSE(FirefoxSession::programIn(copy).isEmpty());
     {
         FirefoxSession session;
-        startFirefox(session, firefox, scratch(QStringLiteral("profile")));
-        const QJsonValue version = run(session, QStringLiteral("return Services.appinfo.version;"));
+        firefox.start(session, copy, firefox.path(QStringLiteral("profile")));
+        const QJsonValue version = firefox.run(session, QStringLiteral("return Services.appinfo.version;"));
         EXPECT_FALSE(version.toString().isEmpty());
-        std::cout << "Firefox " << version.toString().toStdString() << " from " << m_installed.toStdString() << "\n";
+        std::cout << "Firefox " << version.toString().toStdString() << " from " << firefox.installed().toStdString()
+                  << "\n";
         // The copy is what runs, not the installed program.
-        EXPECT_EQ(run(session, QStringLiteral("return Services.dirsvc.get('GreD', Ci.nsIFile).path;")).toString(),
-                  firefox);
+        EXPECT_EQ(firefox.run(session, QStringLiteral("return Services.dirsvc.get('GreD', Ci.nsIFile).path;")).toString(),
+                  copy);
     }
-    EXPECT_TRUE(QFile::exists(scratch(QStringLiteral("profile/prefs.js"))));
+    EXPECT_TRUE(QFile::exists(firefox.path(QStringLiteral("profile/prefs.js"))));
 }
