@@ -19,7 +19,7 @@ namespace {
 
 QByteArray resourceBytes(const char* path)
 {
-    registerTemplates();
+    registerResources();
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -27,6 +27,11 @@ QByteArray resourceBytes(const char* path)
 }
 
 } // namespace
+
+void registerResources()
+{
+    registerTemplates();
+}
 
 QByteArray policiesTemplate(bool extensionUpdates)
 {

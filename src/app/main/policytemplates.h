@@ -11,4 +11,7 @@ namespace vantrel::app {
 QByteArray policiesTemplate(bool extensionUpdates);
 QByteArray portableIniTemplate();
 
+// Makes the program's resources (templates, icon) readable; safe to call again.
+void registerResources();
+
 } // namespace vantrel::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace vantrel::app {
+
+class EventLog;
+
+// What one search of the Firefox profiles leaves behind.
+struct ProfileSearch {
+    std::vector<QString> dirs;  // ProfileDirs: the folder of every ".js" file found, in order
+    QString lastFile;           // ProfileFile: the last file found (kept when none is found)
+    int foldersLogged = 0;      // ProfileCount: folders reported in the event log
+};
+
+// The user's Firefox profiles folder, with a final separator, from the
+// environment: $HOME/.mozilla/firefox/ (on Windows %APPDATA%\Mozilla\Firefox\Profiles\).
+QString profilesRoot();
+
+// Searches root and every folder below it, in name order, for files ending in
+// ".js". Files of a folder come before its sub-folders; folders whose name
+// begins with "." and folder links are not entered. Every file adds its folder
+// to dirs; a folder that differs from the one before it is reported with two
+// log lines, " 0" & number between the texts before and after the number.
+void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
+                      const QString& textBeforeNumber, const QString& textAfterNumber);
+
+// The path up to and including its last separator ("/", "\" or ":"), or the
+// empty text when it has none.
+QString Trova_Directory(const QString& fullPath);
+
+} // namespace vantrel::app

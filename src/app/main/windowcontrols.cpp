@@ -1,0 +1,55 @@
+#include "app/main/windowcontrols.h"
+
+#include "app/mymod.h"
+#include "platform/mousepointer.h"
+#include "platform/olecolor.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+namespace vantrel::app {
+
+controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, QStyle::StandardPixmap picture)
+{
+    auto* button = new controls::XPbtn(parent);
+    button->InitProperties();
+    button->setButtonStyle(buttonStyle);
+    button->setPicturePosition(0);
+    button->setShowFocusRect(false);
+    button->setBackColor(platform::vbWhite);
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    button->Font().setFont(tahoma);
+    button->setMouseIcon(QCursor(Qt::PointingHandCursor));
+    button->setMousePointer(platform::vbCustom);
+    const AppPaths& paths = MyMod().paths;
+    button->setSoundOver(paths.file(QStringLiteral("resources/over.wav")));
+    button->setSoundClick(paths.file(QStringLiteral("resources/click.wav")));
+    if (pictureSize > 0 && picture != QStyle::SP_CustomBase) {
+        const QImage image = QApplication::style()->standardIcon(picture).pixmap(pictureSize, pictureSize).toImage();
+        if (!image.isNull()) {
+            button->setPictureWidth(pictureSize);
+            button->setPictureHeight(pictureSize);
+            button->setPicture(platform::Picture::icon(image));
+        }
+    }
+    QObject::connect(button, &controls::XPbtn::MouseIn, button,
+                     [button](short&) { button->setForeColor(0xFF0000); });
+    QObject::connect(button, &controls::XPbtn::MouseOut, button, [button](short&) { button->setForeColor(0); });
+    return button;
+}
+
+BusyButton::BusyButton(controls::XPbtn* button)
+    : m_button(button)
+{
+    m_button->setMousePointer(platform::vbArrowHourglass);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyButton::~BusyButton()
+{
+    QGuiApplication::restoreOverrideCursor();
+    m_button->setMousePointer(platform::vbCustom);
+}
+
+} // namespace vantrel::app

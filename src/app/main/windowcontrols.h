@@ -1,0 +1,29 @@
+#pragma once
+
+#include "controls/xpbtn.h"
+
+#include <QStyle>
+
+namespace vantrel::app {
+
+// The drawn push buttons of the windows: white, no focus rectangle, the
+// control's own hand pointer, Tahoma 8.25, the program's sounds, and a
+// picture of pictureSize pixels (0: none) from the style's standard icons.
+// Pointing at the button turns its text blue, leaving turns it black again.
+controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize,
+                            QStyle::StandardPixmap picture = QStyle::SP_CustomBase);
+
+// The pointer of a button while its click is handled (13) and after it (99),
+// with the application's busy pointer over the whole work.
+class BusyButton {
+public:
+    explicit BusyButton(controls::XPbtn* button);
+    ~BusyButton();
+    BusyButton(const BusyButton&) = delete;
+    BusyButton& operator=(const BusyButton&) = delete;
+
+private:
+    controls::XPbtn* m_button;
+};
+
+} // namespace vantrel::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace vantrel::app {
+
+// The one instance of a window class: created on first use and kept until
+// the program releases its windows at the end (or a test does). Loading and
+// unloading are the window's own ensureLoaded()/unload(); the accessors of the
+// windows go through ensureLoaded(), as touching a window loads it.
+template <class Window>
+class WindowSlot {
+public:
+    Window& instance()
+    {
+        if (!m_window)
+            m_window = std::make_unique<Window>();
+        return *m_window;
+    }
+    bool exists() const { return m_window != nullptr; }
+    void release() { m_window.reset(); }
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+} // namespace vantrel::app
