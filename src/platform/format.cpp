@@ -309,7 +309,6 @@ std::optional<QDateTime> readDate(QStringView text)
     const QString trimmed = text.trimmed().toString();
     if (trimmed.isEmpty() || (!trimmed[0].isDigit() && !trimmed[0].isLetter())) return std::nullopt;
     if (trimmed[0].isDigit()) {
-        if (const QDate date = QDate::fromString(trimmed, Qt::ISODate); date.isValid()) return QDateTime(date, QTime(0, 0));
         if (const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate); when.isValid()) return when;
     }
     const QLocale locale;
