@@ -1,0 +1,289 @@
+// cellgrid_edit.cpp — in-place editing: [Open] StartEdit, EditPosition,
+// ForceCellEdit  [Close] UpdateCell, cancel  [Filter] the editor's
+// characters  [Toggles] check-box cells by Space and by click, Delete clear.
+//
+// Edit protocol:  BeforeEdit (Cancel stops) -> editor open -> UpdateCell:
+// changed text -> AfterEdit (Cancel keeps the editor open) -> cell written.
+#include "controls/grid/cellgrid.h"
+
+#include "controls/grid/cellgrid_p.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace vantrel::controls::grid {
+
+namespace {
+Qt::Alignment editorAlignment(int code)
+{
+    switch (code) {
+    case 1: case 5: case 9: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 0: case 4: case 8: return Qt::AlignLeft | Qt::AlignVCenter;
+    default: return Qt::AlignRight | Qt::AlignVCenter;
+    }
+}
+
+QWidget* boundWidget(const CellGridModel& model, int col)
+{
+    return qobject_cast<QWidget*>(model.ColBoundControl(col));
+}
+} // namespace
+
+// ---- Open ---------------------------------------------------------------------
+
+void CellGridPrivate::startEdit(int row, int col)
+{
+    if (editPending && !updateCell(false))
+        return;
+    if (!canEdit() || col < 0 || col >= cols() || row < 0 || row > model.LastRow())
+        return;
+    const int index = model.ColOrder(col);
+    if (model.ColType(index) == ColTypeBoolean)
+        return;
+    bool cancel = false;
+    emit q->BeforeEdit(row, index, cancel);
+    if (cancel)
+        return;
+    editCol = col;
+    editRow = row;
+    editPosition();
+    const bool progress = model.ColType(index) == ColTypeProgress;
+    const QFont cell = cellFont(row, index, progress);
+    QWidget* bound = boundWidget(model, index);
+    if (!bound) {
+        QPalette palette = txtEdit->palette();
+        palette.setColor(QPalette::Text, ole(foreColorEdit));
+        palette.setColor(QPalette::Base, ole(backColorEdit));
+        txtEdit->setPalette(palette);
+        QFont f = cell;
+        f.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() : f.pointSizeF());
+        txtEdit->setFont(f);
+        txtEdit->setAlignment(editorAlignment(model.cellAlignment(row, index)));
+        txtEdit->setText(model.cellTextView(row, index).toString());
+        txtEdit->selectAll();
+        txtEdit->show();
+        txtEdit->raise();
+        txtEdit->setFocus();
+    } else {
+        QWidget* container = q->parentWidget();
+        editParent = nullptr;
+        if (container && bound->parentWidget() != container) {
+            editParent = bound->parentWidget();
+            bound->setParent(container);
+            editPosition();
+        }
+        QPalette palette = bound->palette();
+        palette.setColor(QPalette::Text, ole(foreColorEdit));
+        palette.setColor(QPalette::Base, ole(backColorEdit));
+        bound->setPalette(palette);
+        bound->setFont(cell);
+        bound->setEnabled(true);
+        bound->show();
+        bound->raise();
+        if (auto* combo = qobject_cast<QComboBox*>(bound))
+            combo->showPopup();
+        bound->setFocus();
+    }
+    editPending = true;
+}
+
+void CellGridPrivate::editPosition()
+{
+    if (editCol < 0 || editCol >= cols() || editRow < 0)
+        return;
+    const QRect extent = colExtent(editCol);
+    int left = extent.left();
+    const int right = extent.left() + extent.width();
+    if (!(editCol == 0 && rowAreaWidth > 3))
+        left += gridLineWidth;
+    const int top = rowTop(editRow, -1);
+    const int height = model.rowHeightPx(editRow) - gridLineWidth;
+    const int index = model.ColOrder(editCol);
+    QWidget* bound = boundWidget(model, index);
+    const QPoint origin = q->surfaceOrigin();
+    if (!bound) {
+        txtEdit->setGeometry(origin.x() + left, origin.y() + top + gridLineWidth, right - left, height);
+        return;
+    }
+    // The bound control lives in the grid's container: place it there.
+    const QPoint at = bound->parentWidget() == q ? origin : q->mapTo(bound->parentWidget(), origin);
+    const bool combo = qobject_cast<QComboBox*>(bound) != nullptr;
+    const int moves = model.ColMoveControl(index);
+    QRect g = bound->geometry();
+    if (moves & 4)
+        g.moveLeft(at.x() + left);
+    if (moves & 8)
+        g.moveTop(at.y() + top + (combo ? 0 : gridLineWidth));
+    if (moves & 1)
+        g.setHeight(combo ? model.rowHeightPx(editRow) - 2 * gridLineWidth : height);
+    if (moves & 2)
+        g.setWidth(right - left);
+    bound->setGeometry(g);
+}
+
+void CellGrid::ForceCellEdit(int lNewRow, int lNewCol, bool bBlankCell)
+{
+    d->model.RowColSet(lNewRow, lNewCol);
+    if (!d->hasRows())
+        return;
+    const bool saved = d->allowEdit;
+    d->allowEdit = true;
+    d->lastKey = 113;
+    d->startEdit(d->model.Row(), d->model.CurCol());
+    d->allowEdit = saved;
+    if (bBlankCell)
+        d->txtEdit->clear();
+}
+
+bool CellGridPrivate::editToggle(bool allowMove)
+{
+    if (!canEdit())
+        return false;
+    if (editPending)
+        updateCell(allowMove);
+    else if (model.Row() != -1 && model.CurCol() != -1)
+        startEdit(model.Row(), model.CurCol());
+    return true;
+}
+
+// ---- Close --------------------------------------------------------------------
+
+bool CellGridPrivate::updateCell(bool allowMove)
+{
+    if (!editPending)
+        return true;
+    const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
+    QWidget* bound = index >= 0 ? boundWidget(model, index) : nullptr;
+    QString value;
+    bool changed;
+    if (!bound) {
+        if (txtEdit->text().trimmed().isEmpty())
+            txtEdit->setText(QString());
+        value = txtEdit->text();
+        changed = index >= 0 && editRow <= model.LastRow() && value != model.cellTextView(editRow, index);
+    } else {
+        changed = true;
+    }
+    if (changed) {
+        bool cancel = false;
+        emit q->AfterEdit(editRow, index, value, cancel);
+        if (cancel)
+            return false;
+    }
+    redrawEnable(false);
+    if (!bound) {
+        txtEdit->hide();
+    } else {
+        if (editParent) {
+            bound->setParent(editParent);
+            editParent = nullptr;
+        }
+        bound->hide();
+    }
+    editPending = false;
+    if (changed) {
+        if (value.trimmed().isEmpty())
+            value.clear();
+        model.setCellText(editRow, index, value);
+    }
+    if (allowMove) {
+        int row = model.Row();
+        int col = model.CurCol();
+        if (editMove == 1)
+            col = colNextVisible(false);
+        else if (editMove == 2)
+            row = model.RowNextVisible(1, 0);
+        model.SelectedClearAll();
+        // NOTE: RowColSet takes a column index, so the display position is
+        // translated; with reordered columns the position itself would make
+        // another column current.
+        model.RowColSet(row, col >= 0 && col < cols() ? model.ColOrder(col) : -1);
+    }
+    redrawEnable(true);
+    drawGrid(drawEnabled, false);
+    q->setFocus();
+    return true;
+}
+
+bool CellGrid::UpdateCell(bool bAllowMove) { return d->updateCell(bAllowMove); }
+
+void CellGridPrivate::cancelEdit()
+{
+    const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
+    if (QWidget* bound = index >= 0 ? boundWidget(model, index) : nullptr) {
+        if (editParent) {
+            bound->setParent(editParent);
+            editParent = nullptr;
+        }
+        bound->hide();
+    }
+    txtEdit->hide();
+    editPending = false;
+    q->setFocus();
+}
+
+// ---- Filter ----------------------------------------------------------------------
+
+bool CellGridPrivate::editorFilter(int& keyAscii)
+{
+    const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
+    const QString filter = index >= 0 ? model.ColInputFilter(index) : QString();
+    if (filter == QLatin1String("<"))
+        keyAscii = QChar(keyAscii).toLower().unicode();
+    else if (filter == QLatin1String(">"))
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+    else if (!filter.isEmpty() && keyAscii != 8 && keyAscii != 46 && !filter.contains(QChar(keyAscii)))
+        keyAscii = 0;
+    emit q->EditKeyPress(index, keyAscii);
+    return keyAscii != 0;
+}
+
+// ---- Toggles -------------------------------------------------------------------
+
+void CellGridPrivate::toggleCellBySpace()
+{
+    const int row = model.Row();
+    const int index = model.ColOrder(model.CurCol());
+    const bool state = !(model.cellFlags(row, index) & CellFlagChecked);
+    bool cancel = false;
+    emit q->BeforeEdit(row, index, cancel);
+    if (cancel)
+        return;
+    model.setCellChecked(row, index, state);
+    QString text = state ? QStringLiteral("True") : QStringLiteral("False");
+    emit q->AfterEdit(row, index, text, cancel);
+    drawGrid(drawEnabled, false);
+}
+
+void CellGridPrivate::toggleCellByClick(int row, int col)
+{
+    const int index = model.ColOrder(col);
+    const bool state = !(model.cellFlags(row, index) & CellFlagChecked);
+    bool cancel = false;
+    emit q->BeforeEdit(row, index, cancel);
+    if (cancel)
+        return;
+    QString text = state ? QStringLiteral("True") : QStringLiteral("False");
+    emit q->AfterEdit(row, index, text, cancel);
+    if (cancel)
+        return;
+    model.setCellChecked(row, index, state);
+}
+
+void CellGridPrivate::clearCellByDelete()
+{
+    const int row = model.Row();
+    const int index = model.ColOrder(model.CurCol());
+    bool cancel = false;
+    emit q->BeforeEdit(row, index, cancel);
+    emit q->BeforeDelete(row, cancel);
+    if (cancel)
+        return;
+    model.setCellText(row, index, QString());
+    QString empty;
+    emit q->AfterEdit(row, index, empty, cancel);
+    emit q->AfterDelete();
+}
+
+} // namespace vantrel::controls::grid

@@ -1,0 +1,327 @@
+// cellgrid_layout.cpp — [Metrics] CalcMetrics, HeaderHeight  [Geometry]
+// RowsPerPage, RowTop, ColExtent, visible size  [Sizes] RowAutoHeight,
+// AutoSizeColumn, ColForceFit  [Redraw] Redraw, RequestRedraw, Refresh.
+#include "controls/grid/cellgrid.h"
+
+#include "controls/grid/cellgrid_p.h"
+#include "platform/canvas.h"
+#include "platform/units.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <cmath>
+
+namespace vantrel::controls::grid {
+
+using platform::fromLTRB;
+using platform::roundHalfEven;
+
+namespace {
+constexpr int TwipsPerPixel = platform::TwipsPerPixel;
+int round(double v) { return static_cast<int>(roundHalfEven(v)); }
+} // namespace
+
+// ---- Surface --------------------------------------------------------------------
+
+static int borderWidth(const CellGridPrivate& d)
+{
+    if (d.borderStyle != 1)
+        return 0;
+    return d.appearance == 1 ? 2 : 1;
+}
+
+QPoint CellGrid::surfaceOrigin() const
+{
+    const int b = borderWidth(*d);
+    return {b, b};
+}
+
+QSize CellGridPrivate::surface() const
+{
+    const int b = borderWidth(*this);
+    const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    const int w = q->width() - 2 * b - (bars[1].shown() ? extent : 0);
+    const int h = q->height() - 2 * b - (bars[0].shown() ? extent : 0);
+    return {std::max(0, w), std::max(0, h)};
+}
+
+QSize CellGrid::surfaceSize() const { return d->surface(); }
+
+void CellGridPrivate::layoutChildren()
+{
+    const int b = borderWidth(*this);
+    const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    const QSize s = surface();
+    hBar->setGeometry(b, b + s.height(), s.width(), extent);
+    vBar->setGeometry(b + s.width(), b, extent, s.height());
+    if (buffer.size() != s) {
+        QImage resized(s.isEmpty() ? QSize(1, 1) : s, QImage::Format_RGB32);
+        resized.fill(ole(backColorBkg));
+        if (!buffer.isNull()) {
+            QPainter painter(&resized);
+            painter.drawImage(0, 0, buffer);
+        }
+        buffer = resized;
+    }
+}
+
+int CellGridPrivate::measureTextWidth(const QString& text, const QFont& f) const
+{
+    return QFontMetrics(f).horizontalAdvance(text);
+}
+
+// ---- Metrics --------------------------------------------------------------------
+
+int CellGridPrivate::headerHeight() const
+{
+    if (!columnHeaders)
+        return captionHeight;
+    const int h = QFontMetrics(fontHeader).height();
+    if (columnHeaderSmall)
+        return round(h * columnHeaderLines / 3.0 + h) + captionHeight;
+    return h + h * columnHeaderLines + captionHeight;
+}
+
+void CellGridPrivate::calcMetrics()
+{
+    headerTextHeight = QFontMetrics(fontHeader).height();
+    captionHeight = caption.isEmpty() ? 0 : round(headerTextHeight * 1.5);
+    headerBottom = headerHeight();
+    baseRowHeight = CellGridModel::ScaleToPixels(minRowHeight, model.ScaleUnits(), true);
+    if (baseRowHeight < headerTextHeight)
+        baseRowHeight = headerTextHeight;
+    baseRowHeight += 2 * minVerticalOffset + 2;
+    model.setBaseRowHeight(baseRowHeight);
+    // NOTE: the check-box side follows the row height just computed, so it is
+    // never the negative value a first computation from a zero height gave.
+    checkBoxSize = baseRowHeight > 16 ? 16 : baseRowHeight - 4;
+    rowAreaWidth = model.RowCheckBoxes() ? checkBoxSize + 2 : 3;
+    rowImageX = rowAreaWidth;
+    hasImageList = false;
+    ellipsisFlag = displayEllipsis ? platform::dt::WordEllipsis : 0;
+}
+
+int CellGrid::HeaderBottom() const { return d->headerBottom; }
+int CellGrid::BaseRowHeight() const { return d->baseRowHeight; }
+int CellGrid::CheckBoxSize() const { return d->checkBoxSize; }
+int CellGrid::RowNumberWidth() const { return d->rowNumberWidth; }
+
+// ---- Geometry -------------------------------------------------------------------
+
+int CellGridPrivate::rowsPerPage() const
+{
+    if (baseRowHeight <= 0)
+        return 0;
+    const int h = surface().height() - headerBottom - (borderStyle == 1 ? 4 : 0);
+    return round(static_cast<double>(h) / baseRowHeight);
+}
+
+int CellGridPrivate::rowTop(int row, int fromRow)
+{
+    if (fromRow == -1)
+        fromRow = sbValue(1);
+    if (row < fromRow)
+        return -1;
+    int y = headerBottom;
+    for (int r = fromRow; r < row && r <= model.LastRow(); ++r)
+        if (model.RowVisible(r))
+            y += model.rowHeightPx(r);
+    return y;
+}
+
+int CellGrid::RowTop(int row, int fromRow) { return d->rowTop(row, fromRow); }
+
+QRect CellGridPrivate::colExtent(int pos)
+{
+    const int first = sbValue(0);
+    int x = rowNumberWidth;
+    if (pos < 0 || pos >= cols())
+        return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
+    if (freezeAtCol >= 0) {
+        if (pos < first && pos > freezeAtCol && first > 0)
+            return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
+        for (int j = 0; j < pos; ++j)
+            if ((j <= freezeAtCol || j >= first) && colAt(j).Visible)
+                x += colAt(j).WidthPx;
+    } else {
+        if (pos < first && first > 0)
+            return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
+        for (int j = first; j < pos; ++j)
+            if (colAt(j).Visible)
+                x += colAt(j).WidthPx;
+    }
+    const int w = colAt(pos).WidthPx;
+    if (pos == 0 && rowAreaWidth > 3) {
+        const int left = rowNumberWidth + rowAreaWidth;
+        return fromLTRB(left, 0, left + w - rowAreaWidth, 0);
+    }
+    return fromLTRB(x, 0, x + w, 0);
+}
+
+QRect CellGrid::ColExtent(int pos) { return d->colExtent(pos); }
+
+int CellGridPrivate::visibleHeightTwips()
+{
+    if (!drawEnabled)
+        scrollBarsUpdate();
+    const int border = borderStyle == 1 ? 4 * TwipsPerPixel : 0;
+    const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    return q->height() * TwipsPerPixel - border - (bars[0].shown() ? extent * TwipsPerPixel : 0);
+}
+
+int CellGridPrivate::visibleWidthTwips()
+{
+    if (!drawEnabled)
+        scrollBarsUpdate();
+    const int border = borderStyle == 1 ? 4 * TwipsPerPixel : 0;
+    const int extent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    const int w = q->width() * TwipsPerPixel - border - (bars[1].shown() ? extent * TwipsPerPixel : 0);
+    return w - TwipsPerPixel - rowNumberWidth * TwipsPerPixel;
+}
+
+int CellGrid::VisibleHeight() { return d->visibleHeightTwips(); }
+int CellGrid::VisibleWidth() { return d->visibleWidthTwips(); }
+
+// ---- Automatic sizes ------------------------------------------------------------
+
+void CellGridPrivate::rowAutoHeight(int row)
+{
+    if (!allowWordWrap || row < 0 || row > model.LastRow())
+        return;
+    int m = 0;
+    for (int c = 0; c < cols(); ++c) {
+        const QString text = model.cellTextView(row, c).toString();
+        const int w = model.column(c).WidthPx;
+        const QFontMetrics fm(font);
+        int bottom;
+        if (model.cellFlags(row, c) & CellFlagWordWrap) {
+            const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            bottom = 2 + fm.boundingRect(QRect(0, 0, std::max(1, w - 5), 0), Qt::TextWordWrap, shown).height();
+        } else {
+            bottom = text.isEmpty() ? 0 : fm.height();
+        }
+        m = std::max(m, bottom);
+    }
+    const int b = baseRowHeight - 2 * minVerticalOffset - 2;
+    if (m < b)
+        m = b;
+    else if (maxLineCount > 0 && m > maxLineCount * b)
+        m = maxLineCount * b;
+    model.setRowHeightPx(row, 2 * minVerticalOffset + m);
+}
+
+void CellGridPrivate::autoSizeColumn(int col)
+{
+    if (col < 0 || col >= cols())
+        return;
+    const int type = model.ColType(col);
+    if (type == ColTypeBoolean) {
+        model.setColWidth(col, 480);
+        return;
+    }
+    if (type == ColTypeProgress || type == ColTypeButton || !hasRows())
+        return;
+    int w = 0;
+    if (model.TotalsLineShow() && type == ColTypeNumber)
+        w = measureTextWidth(model.TotalsText(col), font);
+    const QString format = model.ColFormat(col);
+    // One metrics object per distinct cell font: most cells share the grid font.
+    QFont lastFont = font;
+    QFontMetrics fm(font);
+    for (int r = 0; r <= model.LastRow(); ++r) {
+        const QFont f = cellFont(r, col, false);
+        if (f != lastFont) {
+            lastFont = f;
+            fm = QFontMetrics(f);
+        }
+        int width = fm.horizontalAdvance(formatted(model.cellTextView(r, col).toString(), format));
+        if ((col == 0 && model.rowImageIndex(r) != 0) || (col != 0 && model.cellFormat(r, col).ImageIndex != 0))
+            width += imageWidth;
+        w = std::max(w, width);
+    }
+    model.setColWidthPx(col, w + TwipsPerPixel);
+}
+
+void CellGrid::ColWidthAutoSize(int vCol)
+{
+    if (vCol == -1) {
+        for (int c = 0; c < d->cols(); ++c)
+            d->autoSizeColumn(c);
+    } else {
+        d->autoSizeColumn(vCol);
+    }
+    d->scrollBarsUpdate();
+    d->drawGrid(d->drawEnabled, false);
+}
+
+void CellGrid::ColForceFit()
+{
+    d->redrawEnable(false);
+    int total = 0;
+    for (int c = 0; c < d->cols(); ++c)
+        if (d->model.ColVisible(c))
+            total = round(d->model.ColWidth(c) + total);
+    if (d->showRowNumbers && d->rowNumberWidth == 0)
+        d->rowNumberWidth = 19;
+    if (total != 0) {
+        const double ratio = static_cast<double>(d->visibleWidthTwips()) / total;
+        for (int c = 0; c < d->cols(); ++c)
+            d->model.setColWidth(c, static_cast<float>(d->model.ColWidth(c) * ratio));
+    }
+    d->layoutDirty = true;
+    d->redrawEnable(true);
+    if (d->redraw)
+        d->refresh();
+}
+
+// ---- Redraw -----------------------------------------------------------------------
+
+bool CellGrid::Redraw() const { return d->redraw; }
+
+void CellGrid::setRedraw(bool value)
+{
+    d->drawEnabled = value;
+    d->redraw = value;
+    d->notice("Redraw");
+    if (value) {
+        if (d->scrollDirty)
+            d->scrollBarsUpdate();
+        if (d->layoutDirty) {
+            d->calcMetrics();
+            d->drawGrid(d->drawEnabled, false);
+        }
+    } else {
+        d->scrollDirty = false;
+        d->layoutDirty = false;
+    }
+    if (d->sbValue(0) < d->freezeAtCol + 1)
+        d->sbSetValue(0, d->freezeAtCol + 1);
+}
+
+void CellGridPrivate::requestRedraw()
+{
+    if (drawEnabled) {
+        refresh();
+    } else {
+        layoutDirty = true;
+        scrollDirty = true;
+    }
+}
+
+void CellGridPrivate::redrawEnable(bool flag)
+{
+    drawEnabled = flag ? redraw : false;
+}
+
+void CellGridPrivate::refresh()
+{
+    calcMetrics();
+    scrollBarsUpdate();
+    drawGrid(drawEnabled, false);
+}
+
+void CellGrid::Refresh() { d->refresh(); }
+
+} // namespace vantrel::controls::grid

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "controls/grid/cellgrid.h"
+#include "controls/grid/gridpaintheader.h"
+#include "controls/grid/gridscroll.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QLineEdit;
+class QScrollBar;
+
+namespace vantrel::controls::grid {
+
+class CellGridToolTip;
+
+// The state of one CellGrid and the routines its files share. Rows are
+// display rows; CurCol, MouseCol, HotCol, SwapCol, DragCol, ResizeCol and
+// EditCol are display positions; event arguments are column indexes.
+struct CellGridPrivate {
+    explicit CellGridPrivate(CellGrid* grid);
+    ~CellGridPrivate();
+
+    CellGrid* q;
+    CellGridModel model;
+
+    // ---- Settings (see the property table of the grid) ----------------------
+    bool applySelectionToImages = false;
+    platform::OleColor backColor = platform::vbWindowBackground;
+    platform::OleColor backColorBkg = platform::vbApplicationWorkspace;
+    platform::OleColor backColorEdit = platform::vbInfoBackground;
+    platform::OleColor backColorSel = platform::vbHighlight;
+    platform::OleColor foreColor = platform::vbWindowText;
+    platform::OleColor foreColorEdit = platform::vbInfoText;
+    platform::OleColor foreColorHdr = platform::vbWindowText;
+    platform::OleColor foreColorSel = platform::vbHighlightText;
+    bool columnHeaders = true;
+    bool centerRowImage = true;
+    int scrollBars = 2;
+    int minVerticalOffset = 2;
+    platform::OleColor backColorEvenRows = 0xEDEBE0;
+    bool backColorEvenRowsEnabled = true;
+    platform::OleColor gridColor = 0xC0C0C0;
+    bool alphaBlendSelection = false;
+    int borderStyle = 1;
+    bool displayEllipsis = true;
+    platform::OleColor focusRectColor = 0xFFFF;
+    int focusRectMode = 0;
+    int focusRectStyle = 1;
+    int gridLines = 1;
+    int gridLineWidth = 1;
+    int themeColor = 6;
+    int themeStyle = 2;
+    bool columnHeaderSmall = false;
+    Rgb themeFrom = 0x404080;
+    Rgb themeTo = 0xC0E0FF;
+    QString themeColorName = QStringLiteral("Classic");
+    int columnHeaderLines = 1;
+    QString caption;
+    int captionAlignment = 5;
+    int appearance = 1;
+    int scrollBarStyle = 0;
+    bool focusRowHighlightKeepTextForecolor = false;
+    bool showRowNumbers = false;
+    bool showRowNumbersVary = true;
+    bool allowColumnResizing = false;
+    bool allowRowResizing = false;
+    bool allowWordWrap = false;
+    bool allowColumnDrag = false;
+    bool allowColumnSwap = false;
+    bool allowColumnSort = false;
+    bool allowEdit = false;
+    bool allowDelete = false;
+    bool allowInsert = false;
+    int editTrigger = 52;
+    int editMove = 0;
+    bool focusRowHighlight = true;
+    int focusRowHighlightStyle = 0;
+    bool focusRectHide = false;
+    bool allowColumnHover = true;
+    bool scrollTrack = true;
+    bool autoToolTips = true;
+    int freezeAtCol = -1;
+    bool keyInputEnabled = true;
+    int maxLineCount = 0;
+    int minRowHeight = 0;
+    QFont font;
+    QFont fontHeader;
+    QString baseFontName;
+    bool baseFontBold = false, baseFontItalic = false;
+
+    // ---- Layout values ------------------------------------------------------
+    unsigned ellipsisFlag = 0x40000;
+    int checkBoxSize = 0;
+    int rowAreaWidth = 3;
+    int rowImageX = 3;
+    int headerTextHeight = 0;
+    int captionHeight = 0;
+    int headerBottom = 0;
+    int baseRowHeight = 0;
+    int rowNumberWidth = 0;
+    int imageWidth = 0, imageHeight = 0;
+    bool hasImageList = false;
+
+    // ---- Redraw state -------------------------------------------------------
+    bool redraw = false;
+    bool drawEnabled = false;
+    bool layoutDirty = false;
+    bool scrollDirty = false;
+    bool inPaint = false;
+    bool runMode = true;        // the scroll-bar layer is attached (not inside a designer)
+    QImage buffer;
+
+    // ---- Scroll bars --------------------------------------------------------
+    QScrollBar* hBar;
+    QScrollBar* vBar;
+    GridScrollBar bars[2];
+
+    // ---- Mouse --------------------------------------------------------------
+    int mouseRow = -1, mouseCol = -1;
+    int mouseDownRow = -1;
+    int mouseDownX = 0;
+    int headerDownCol = -1;
+    int swapCol = -1, dragCol = -1;
+    int resizeCol = -1, resizeRow = -1;
+    int resizeAnchorCol = 0, resizeAnchorRow = 0;
+    bool dragArmed = false;
+    int autoScrollDir = 0;
+    int hotCol = -1;
+    bool mouseBusy = false;
+    bool mouseInside = false;
+    bool englishLocale = false;
+    Qt::CursorShape pointer = Qt::ArrowCursor;   // 0 default, 7/9 size, 99 hand
+    QTimer autoScrollTimer;
+
+    // ---- Keyboard -----------------------------------------------------------
+    int lastKey = 0;
+    int savedShift = 0;
+    bool searchSuppressed = false;
+    QString typeAheadText;
+    qint64 typeAheadTime = -100000;
+    std::function<qint64()> ticks;
+
+    // ---- Editing ------------------------------------------------------------
+    QLineEdit* txtEdit = nullptr;
+    bool editPending = false;
+    int editRow = -1, editCol = -1;
+    QPointer<QWidget> editParent;     // the bound control's own parent while it edits
+
+    // ---- Tooltip ------------------------------------------------------------
+    CellGridToolTip* toolTip = nullptr;
+    QTimer toolTipTimer;
+    bool toolTipWaiting = false;
+    bool toolTipAbort = false;
+
+    // ---- Helpers (cellgrid.cpp) ----------------------------------------------
+    void notice(const char* name) { emit q->PropertyChanged(QString::fromLatin1(name)); }
+    void startUp();                              // the run-time start-up after the settings are read
+    void applyCellDefaults();
+    void themeApply();
+    bool hasRows() const { return model.LastRow() >= 0; }
+    int cols() const { return model.Cols(); }
+    const ColumnRecord& colAt(int position) const { return model.column(model.ColOrder(position)); }
+    bool canEdit() const { return allowEdit && model.LastRow() >= 0; }
+    QColor ole(platform::OleColor c) const;
+    QFont cellFont(int row, int col, bool plain) const;
+
+    // ---- Layout (cellgrid_layout.cpp) ----------------------------------------
+    QSize surface() const;
+    void calcMetrics();
+    int headerHeight() const;
+    void rowAutoHeight(int row);
+    void autoSizeColumn(int col);
+    int rowsPerPage() const;
+    int rowTop(int row, int fromRow);
+    QRect colExtent(int pos);
+    void requestRedraw();
+    void redrawEnable(bool flag);
+    void refresh();
+    int visibleHeightTwips();
+    int visibleWidthTwips();
+    void layoutChildren();
+    int measureTextWidth(const QString& text, const QFont& f) const;
+
+    // ---- Scroll bars (cellgrid_scroll.cpp) -----------------------------------
+    void scrollBarsUpdate();
+    int sbLargeChange(int bar) const;
+    void sbSetLargeChange(int bar, int page);
+    int sbMax(int bar) const;
+    void sbSetMax(int bar, int m);
+    int sbMin(int bar) const;
+    int sbValue(int bar) const;
+    void sbSetValue(int bar, int v);
+    bool sbVisible(int bar) const;
+    void sbSetVisible(int bar, bool show);
+    void scrollAction(int bar, int action, int step);
+    void onBarAction(int bar, int qtAction);
+    void onBarReleased(int bar);
+
+    // ---- Painting (cellgrid_paint.cpp, cellgrid_header.cpp) -------------------
+    void drawGrid(bool enabled, bool hideFocusRect);
+    void drawCheckBox(platform::Canvas& canvas, QRect k, bool checked);
+    void drawCellButton(platform::Canvas& canvas, QRect& rect, int state);
+    void drawCaption(platform::Canvas& canvas);
+    int drawHeaders(platform::Canvas& canvas, bool singleLine);
+    void drawHeader(platform::Canvas& canvas, int col, int state, bool singleLine, bool corner);
+    void redrawHeaders(int hot, int hotState);   // all headers normally, then one in a state
+    ThemeGradient gradient() const { return {themeFrom, themeTo}; }
+    void paintText(platform::Canvas& canvas, const QString& text, QRect& rect, unsigned flags) const;
+    QString formatted(const QString& text, const QString& format) const;
+
+    // ---- Editing (cellgrid_edit.cpp) -----------------------------------------
+    void startEdit(int row, int col);
+    void editPosition();
+    bool editToggle(bool allowMove);
+    bool updateCell(bool allowMove);
+    void cancelEdit();
+    bool editorFilter(int& keyAscii);            // the built-in editor's character filter
+    void toggleCellBySpace();
+    void toggleCellByClick(int row, int col);
+    void clearCellByDelete();
+
+    // ---- Keyboard (cellgrid_keys.cpp) ----------------------------------------
+    int keyDown(int keyCode, int shift);        // the key code after handling (0: handled)
+    bool keyChar(int& keyAscii);                // false: the character was handled
+    void keyUp(int keyCode, int shift);
+    bool currentCellMove(int row, int col, bool scroll, bool set);
+    void scrollCellIntoView(int row, int col);
+    int colNextVisible(bool fromStart);
+    int colPrevVisible(bool fromEnd);
+    int pageUpRow(int startRow);
+
+    // ---- Mouse (cellgrid_mouse.cpp) ------------------------------------------
+    int columnFromX(int x) const;
+    int rowFromY(int y) const;
+    void buttonDown(int button, int shift, int x, int y);
+    void mouseMoved(int button, int shift, int x, int y);
+    void buttonUp(int button, int shift, int x, int y);
+    void clicked();
+    void doubleClicked();
+    void headerSort(int shift);
+    void autoScrollStep();
+    void setPointer(Qt::CursorShape shape);
+    bool isHandPointer() const { return pointer == Qt::PointingHandCursor; }
+    void mouseLeft();
+
+    // ---- Tooltip (cellgrid_tooltip.cpp) --------------------------------------
+    void toolTipWait(int row, int col);
+    void toolTipShow(int row, int col);
+    void hideToolTip();
+};
+
+} // namespace vantrel::controls::grid

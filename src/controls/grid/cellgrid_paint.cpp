@@ -1,0 +1,369 @@
+// cellgrid_paint.cpp — DrawGrid: [Entry] guard and preparation  [Rows] row
+// numbers, backgrounds, selection  [Cells] check boxes, buttons, progress
+// bars, text  [Closing] totals line, vertical lines, focus rectangle.
+// NOTE: everything goes into the back buffer; paintEvent only copies it, so
+// the positions written here (RowFirstVisible, LeftPx, ...) are fresh when
+// DrawGrid returns.
+#include "controls/grid/cellgrid.h"
+
+#include "controls/grid/cellgrid_p.h"
+#include "platform/canvas.h"
+#include "platform/units.h"
+
+#include <QFontMetrics>
+
+namespace vantrel::controls::grid {
+
+using platform::Canvas;
+using platform::fromLTRB;
+namespace dt = platform::dt;
+
+namespace {
+int round(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+} // namespace
+
+void CellGrid::DrawGrid(bool drawEnabled, bool hideFocusRect) { d->drawGrid(drawEnabled, hideFocusRect); }
+
+void CellGridPrivate::paintText(Canvas& canvas, const QString& text, QRect& rect, unsigned flags) const
+{
+    grid::paintText(canvas, text, rect, flags, ellipsisFlag);
+}
+
+void CellGridPrivate::drawCheckBox(Canvas& canvas, QRect k, bool checked)
+{
+    const int side = std::min(k.width(), k.height());
+    const QRect square(k.left() + (k.width() - side) / 2, k.top() + (k.height() - side) / 2, side, side);
+    if (drawThemePart(canvas, ThemePart::CheckBox, checked ? 5 : 0, square, q))
+        return;
+    const int dd = (k.top() + 14 - (k.top() + k.height())) / 2;
+    if (dd < 0)
+        k = fromLTRB(k.left(), k.top() - dd, k.left() + k.width(), k.top() + k.height() + dd);
+    drawFrameControl(canvas, k, dfcs::Flat | (checked ? dfcs::Checked : 0));
+}
+
+void CellGridPrivate::drawCellButton(Canvas& canvas, QRect& rect, int state)
+{
+    rect.setWidth(rect.width() + 1);
+    rect.setHeight(rect.height() + 1);
+    if (!drawThemePart(canvas, ThemePart::PushButton, state, rect, q))
+        drawHeaderGradient(canvas, rect, state, gradient());
+}
+
+void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
+{
+    // 1. Entry.
+    if (inPaint)
+        return;
+    inPaint = true;
+    layoutDirty = !enabled;
+    if (!enabled) {
+        inPaint = false;
+        return;
+    }
+    layoutChildren();
+
+    // 2. Preparation.
+    int firstCol = sbValue(0);
+    if (firstCol < freezeAtCol) {
+        firstCol = freezeAtCol + 1;
+        sbSetValue(0, firstCol);
+    }
+    const Rgb gridRgb = oleColorToRGB(gridColor);
+    Rgb gutter;
+    if (themeStyle == 3 || themeStyle == 5)
+        gutter = blendColors(themeFrom, themeTo, 128);
+    else if (themeStyle == 6)
+        gutter = colorShift(themeTo, 50);
+    else
+        gutter = oleColorToRGB(platform::vbButtonFace);
+    const Rgb gutterLine = colorShift(gutter, -40);
+    const int perPage = rowsPerPage();
+    buffer.fill(ole(backColorBkg));
+    Canvas canvas(&buffer);
+    canvas.setFont(font);
+    const int surfaceW = buffer.width(), surfaceH = buffer.height();
+    const int lastRow = model.LastRow();
+
+    // 3. Empty grid.
+    if (lastRow == -1) {
+        drawCaption(canvas);
+        drawHeaders(canvas, false);
+        inPaint = false;
+        q->update();
+        emit q->RequestRowData(-1);
+        return;
+    }
+
+    // 4. Rows in view.
+    int firstVisible = sbValue(1);
+    int lastInView = std::min(firstVisible + perPage, lastRow);
+    const int row = model.Row();
+    if ((allowWordWrap || allowRowResizing) && row > 0 && lastKey == 40) {
+        int units = firstVisible;
+        const int available = round(visibleHeightTwips() / double(platform::TwipsPerPixel)) - headerBottom;
+        int used = model.TotalsLineShow() ? baseRowHeight : 0;
+        for (int r = firstVisible; r <= lastInView && r <= row; ++r) {
+            if (!model.RowVisible(r))
+                continue;
+            units += round(double(model.rowHeightPx(r)) / baseRowHeight);
+            used += model.rowHeightPx(r);
+        }
+        if (units > lastInView && used > available) {
+            firstVisible += units - lastInView;
+            if (firstVisible > row)
+                firstVisible = row;
+            sbSetValue(1, firstVisible);
+            lastInView = firstVisible + perPage;
+        }
+        lastInView = std::min(lastInView, lastRow);
+    }
+
+    // 5. Gutter width.
+    if (showRowNumbers) {
+        const int n = showRowNumbersVary ? lastInView + 1 : lastRow + 1;
+        rowNumberWidth = std::max(19, canvas.textExtent(QString::number(n)).width() + 5);
+    } else {
+        rowNumberWidth = 0;
+    }
+
+    // 6. Caption and headers.
+    drawCaption(canvas);
+    const int rightEdge = drawHeaders(canvas, false);
+    canvas.setFont(font);
+
+    // 7. Parity of the first drawn row.
+    int firstDrawn = firstVisible;
+    while (firstDrawn <= lastRow && !model.RowVisible(firstDrawn))
+        ++firstDrawn;
+    bool parity = (firstDrawn % 2) == 1;
+
+    // 8. Rows.
+    const bool multi = model.MultiSelect() > 0;
+    const Rgb backRgb = oleColorToRGB(backColor);
+    QFont currentFont = font;
+    int y = headerBottom;
+    int r = firstVisible;
+    for (; r <= lastRow; ++r) {
+        const bool groupHeader = model.RowGroupHeader(r) != 0;
+        if (!groupHeader && !model.RowVisible(r))
+            continue;
+        parity = !parity;
+        const int h = model.rowHeightPx(r);
+        const std::uint16_t rowFlags = model.rowFlags(r);
+        const bool selected = (rowFlags & RowFlagSelected) && (multi || focusRowHighlight);
+        const Rgb normal = (backColorEvenRowsEnabled && !parity) ? oleColorToRGB(backColorEvenRows) : backRgb;
+        if (showRowNumbers) {
+            drawRect(canvas, fromLTRB(0, y, rowNumberWidth, y + h), gutter, true);
+            canvas.setTextColor(ole(foreColorHdr));
+            QRect t = fromLTRB(0, y, rowNumberWidth - 3, y + h);
+            paintText(canvas, QString::number(r + 1), t, dt::Center | dt::VCenter | dt::SingleLine);
+        }
+        if (selected) {
+            int selLeft = rowNumberWidth - 1;
+            if (firstCol == 0 && cols() > 0) {
+                const int areaRight = rowNumberWidth + std::min(model.column(0).WidthPx, rowAreaWidth);
+                drawRect(canvas, fromLTRB(rowNumberWidth, y + 1, areaRight, y + h + 1), normal, true);
+                selLeft = areaRight - 1;
+            }
+            const QRect s = fromLTRB(selLeft, y + 1, rightEdge, y + h + 1);
+            Rgb selColour = oleColorToRGB(backColorSel);
+            if (alphaBlendSelection && cols() > 0) {
+                const platform::OleColor c = model.cellFormat(r, 0).BackColor;
+                selColour = c == backColor ? blendColors(oleColorToRGB(backColorSel), backRgb, 150)
+                                           : blendColors(oleColorToRGB(c), backRgb, 150);
+            }
+            if (focusRowHighlightStyle == 0)
+                drawRect(canvas, s, selColour, true);
+            else if (focusRowHighlightStyle == 1)
+                drawGradient(canvas, s, selColour, backRgb, true);
+            else if (focusRowHighlightStyle == 2)
+                drawGradient(canvas, s, selColour, backRgb, false);
+        } else {
+            drawRect(canvas, fromLTRB(rowNumberWidth, y + 1, rightEdge, y + h + 1), normal, true);
+        }
+
+        int x = rowNumberWidth;
+        for (int j = 0; j < cols(); ++j) {
+            const int c = model.ColOrder(j);
+            const ColumnRecord& column = model.column(c);
+            const int w = column.WidthPx;
+            QColor textColour = ole(foreColorSel);
+            if (!((j <= freezeAtCol || j >= firstCol) && column.Visible))
+                continue;
+            const QRect cell = fromLTRB(x, y, x + w, y + h);
+            canvas.setClipRect(cell);
+            const CellFormat& format = model.cellFormat(r, c);
+            if (!selected) {
+                if (format.BackColor != backColor)
+                    drawRect(canvas, cell, oleColorToRGB(format.BackColor), true);
+                textColour = ole(format.ForeColor);
+            } else if (focusRowHighlightKeepTextForecolor) {
+                textColour = ole(format.ForeColor);
+            }
+            QRect t;
+            if (j == 0) {
+                if (!groupHeader && model.RowCheckBoxes())
+                    drawCheckBox(canvas, fromLTRB(rowNumberWidth + 3, y, rowNumberWidth + checkBoxSize, y + h),
+                                 rowFlags & RowFlagChecked);
+                t = fromLTRB(rowAreaWidth + 3 + rowNumberWidth, y, x + w - 3, y + h);
+            } else {
+                t = fromLTRB(x + 3, y, x + w - 3, y + h);
+            }
+            const std::uint16_t cellFlags = model.cellFlags(r, c);
+            const int type = column.ColType;
+            if (type == ColTypeBoolean) {
+                if (!groupHeader) {
+                    const QRect k = cellElementRect(column.Alignment, column.LeftPx, w, y, h, checkBoxSize,
+                                                    checkBoxSize, rowNumberWidth);
+                    drawCheckBox(canvas, k, cellFlags & CellFlagChecked);
+                }
+                canvas.clearClip();
+                x += w;
+                if (x > surfaceW)
+                    break;
+                continue;
+            }
+            bool progress = false;
+            if (!groupHeader && type == ColTypeButton) {
+                QRect b = cell;
+                const bool pressed = dragArmed && mouseDownRow == r && model.CurCol() == j;
+                drawCellButton(canvas, b, pressed ? 3 : 1);
+                t = b;
+                textColour = ole(platform::vbButtonText);
+            } else if (!groupHeader && type == ColTypeProgress) {
+                progress = true;
+                const int v = cellFlags;
+                if (v > 0) {
+                    const int bw = round((w - 2) / 100.0 * v);
+                    drawRect(canvas, fromLTRB(x + 2, y + 2, x + bw, y + h - 2),
+                             oleColorToRGB(model.CellProgressBarColor()), true);
+                }
+                t = fromLTRB(x + 3, y, x + w - 3, y + h);
+            }
+            QFont f = font;
+            if (!format.FontName.isEmpty())
+                f.setFamily(format.FontName);
+            f.setBold(!progress && (cellFlags & CellFlagBold));
+            f.setItalic(!progress && (cellFlags & CellFlagItalic));
+            f.setUnderline(!progress && (cellFlags & CellFlagUnderline));
+            if (f != currentFont) {
+                canvas.setFont(f);
+                currentFont = f;
+            }
+            QStringView raw = model.cellTextView(r, c);
+            const QString text = column.Format.isEmpty() ? raw.toString() : formatted(raw.toString(), column.Format);
+            unsigned flags = unsigned(model.cellAlignment(r, c)) | dt::SingleLine;
+            const bool image = format.ImageIndex != 0 || (j == 0 && model.rowImageIndex(r) != 0);
+            const int available = w - 15 - (image ? imageWidth : 0);
+            bool breaks = text.contains(QLatin1Char('\r'));
+            const bool wraps = allowWordWrap && (cellFlags & CellFlagWordWrap);
+            if (wraps && minRowHeight > 0 && !breaks)
+                breaks = textWrap(text, available, -1, QFontMetrics(f)).contains(QLatin1Char('\r'));
+            if (wraps) {
+                QRect m = fromLTRB(0, 0, available - (image ? imageWidth : 0), h);
+                paintText(canvas, text, m, dt::CalcRect | dt::SingleLine);
+                if ((m.left() + m.width() + 6 > available && baseRowHeight < h) || breaks) {
+                    flags = dt::WordBreak;
+                    t.setTop(t.top() + minVerticalOffset);
+                }
+            }
+            canvas.setTextColor(textColour);
+            paintText(canvas, text, t, flags);
+            canvas.clearClip();
+            x += w;
+            if (x > surfaceW)
+                break;
+        }
+        if (gridLines == 1 || gridLines == 3)
+            drawLine(canvas, rowNumberWidth, y, rightEdge, y, gridRgb, gridLineWidth);
+        if (showRowNumbers)
+            drawLine(canvas, 0, y, rowNumberWidth, y, gutterLine, gridLineWidth);
+        y += h;
+        if (y > surfaceH)
+            break;
+    }
+
+    // 9. Rows drawn.
+    const int rowLastVisible = std::min(r, lastRow);
+    model.setVisibleRowSpan(firstVisible, rowLastVisible);
+    const bool atEnd = y < surfaceH || r >= lastRow;
+    canvas.setFont(font);
+
+    // 10. Totals line or closing line.
+    int bottom = y;
+    if (model.TotalsLineShow() && r > lastRow) {
+        canvas.setTextColor(ole(foreColorHdr));
+        QRect face = fromLTRB(0, y + 1, rightEdge, y + baseRowHeight + 1);
+        drawFace(canvas, FaceKind::Totals, themeStyle, face, 1, gradient(), q);
+        drawLine(canvas, 0, y, rightEdge, y, oleColorToRGB(foreColorHdr), gridLineWidth);
+        int x = rowNumberWidth;
+        for (int j = 0; j < cols(); ++j) {
+            const int k = model.ColOrder(j);
+            const ColumnRecord& column = model.column(k);
+            if (!((j <= freezeAtCol || j >= firstCol) && column.Visible))
+                continue;
+            QRect t = fromLTRB(x + 3, y + 3, x + column.WidthPx - 3, y + baseRowHeight);
+            paintText(canvas, model.TotalsText(k), t, unsigned(column.Alignment));
+            x += column.WidthPx;
+        }
+        bottom = y + baseRowHeight;
+    } else if (!model.TotalsLineShow()) {
+        drawLine(canvas, 0, y, rightEdge, y, gridRgb, gridLineWidth);
+    }
+
+    // 11. Vertical grid lines; the line after the frozen columns is doubled.
+    if (gridLines == 1 || gridLines == 2) {
+        int x = rowNumberWidth;
+        bool divider = false;
+        for (int j = 0; j < cols(); ++j) {
+            const ColumnRecord& column = colAt(j);
+            if ((j <= freezeAtCol || j >= firstCol) && column.Visible) {
+                drawLine(canvas, x, headerBottom, x, bottom, gridRgb, divider ? 2 * gridLineWidth : gridLineWidth);
+                divider = false;
+                x += column.WidthPx;
+            }
+            if (j == freezeAtCol)
+                divider = true;
+        }
+        drawLine(canvas, x, headerBottom, x, bottom, gridRgb, gridLineWidth);
+    }
+
+    // 12. Focus rectangle.
+    if (row != -1 && focusRectMode != 0 && !hideFocusRect) {
+        const int yr = rowTop(row, firstVisible);
+        if (yr != -1) {
+            const int hr = model.rowHeightPx(row);
+            QRect f;
+            if (focusRectMode == 2) {
+                const QRect e = colExtent(model.CurCol());
+                f = fromLTRB(e.left(), yr + 1, e.left() + e.width(), yr + hr);
+            } else {
+                f = fromLTRB(1, yr + 1, rightEdge, yr + hr);
+            }
+            const QColor colour = focusRowHighlight ? ole(focusRectColor)
+                                                    : rgbToQColor(shadeColor(backColorSel, -50));
+            if (f.left() + f.width() > rowNumberWidth) {
+                if (focusRectStyle == 0) {
+                    QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
+                    canvas.painter().save();
+                    canvas.painter().setPen(pen);
+                    canvas.painter().setBrush(Qt::NoBrush);
+                    canvas.painter().drawRect(f.adjusted(0, 0, -1, -1));
+                    canvas.painter().restore();
+                } else if (focusRectStyle == 1) {
+                    canvas.frameRect(f.adjusted(-1, -1, 1, 1), colour, 3);
+                } else if (focusRectStyle == 2) {
+                    canvas.frameRect(f, colour, 1);
+                }
+            }
+        }
+    }
+
+    // 13. Finish.
+    q->update();
+    inPaint = false;
+    if (atEnd)
+        emit q->RequestRowData(rowLastVisible);
+}
+
+} // namespace vantrel::controls::grid
