@@ -708,7 +708,10 @@ void CellGrid::setFont(const QFont& value)
     d->notice("Font");
     d->calcMetrics();
     QFont editFont = d->txtEdit->font();
-    editFont.setPointSizeF(value.pointSizeF() > 0 ? value.pointSizeF() : editFont.pointSizeF());
+    if (value.pointSizeF() > 0)
+        editFont.setPointSizeF(value.pointSizeF());
+    else
+        editFont.setPixelSize(value.pixelSize());
     d->txtEdit->setFont(editFont);
     d->drawGrid(d->drawEnabled, false);
 }

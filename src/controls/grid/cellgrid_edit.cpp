@@ -56,9 +56,7 @@ void CellGridPrivate::startEdit(int row, int col)
         palette.setColor(QPalette::Text, ole(foreColorEdit));
         palette.setColor(QPalette::Base, ole(backColorEdit));
         txtEdit->setPalette(palette);
-        QFont f = cell;
-        f.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() : f.pointSizeF());
-        txtEdit->setFont(f);
+        txtEdit->setFont(cell);
         txtEdit->setAlignment(editorAlignment(model.cellAlignment(row, index)));
         txtEdit->setText(model.cellTextView(row, index).toString());
         txtEdit->selectAll();

@@ -1,0 +1,217 @@
+#include "controls/grid/cellgrid.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::controls::grid;
+
+namespace {
+
+class GridMouse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        grid.setFont(font);
+        grid.setFontHeader(font);
+        grid.resize(420, 300);
+        grid.show();
+        auto& m = grid.model();
+        grid.setRedraw(false);
+        m.AddColumn(QStringLiteral("Rule"), 1500);
+        m.AddColumn(QStringLiteral("On"), 600, 5, ColTypeBoolean);
+        m.AddColumn(QStringLiteral("Value"), 1500);
+        for (int r = 0; r < 6; ++r)
+            m.AddRow(QStringLiteral("rule%1\t0\tv%1").arg(r));
+        grid.setRedraw(true);
+        record();
+    }
+
+    void record()
+    {
+        QObject::connect(&grid, &CellGrid::BeforeEdit, [this](int r, int c, bool&) { log << QStringLiteral("BeforeEdit %1 %2").arg(r).arg(c); });
+        QObject::connect(&grid, &CellGrid::AfterEdit, [this](int r, int c, QString& v, bool& cancel) {
+            log << QStringLiteral("AfterEdit %1 %2 %3").arg(r).arg(c).arg(v);
+            cancel = cancelAfterEdit;
+        });
+        QObject::connect(&grid, &CellGrid::MouseUp, [this](int&, int&, float&, float&) {
+            log << QStringLiteral("MouseUp %1").arg(grid.model().CellText(grid.model().Row(), 1));
+        });
+        QObject::connect(&grid, &CellGrid::ColumnClick, [this](int c) { log << QStringLiteral("ColumnClick %1").arg(c); });
+        QObject::connect(&grid, &CellGrid::ColumnOrderChanged,
+                         [this](int to, int from) { log << QStringLiteral("ColumnOrderChanged %1 %2").arg(to).arg(from); });
+        QObject::connect(&grid, &CellGrid::SortComplete, [this] { log << QStringLiteral("SortComplete"); });
+    }
+
+    // Widget coordinates of a point in a cell (display row, display position).
+    QPoint cellPoint(int row, int pos, int dx = -1)
+    {
+        const QRect e = grid.ColExtent(pos);
+        const int x = dx < 0 ? e.left() + e.width() / 2 : e.left() + dx;
+        return grid.surfaceOrigin() + QPoint(x, grid.RowTop(row) + grid.model().rowHeightPx(row) / 2);
+    }
+    QPoint headerPoint(int pos)
+    {
+        const QRect e = grid.ColExtent(pos);
+        return grid.surfaceOrigin() + QPoint(e.left() + e.width() / 2, grid.HeaderBottom() / 2);
+    }
+    void click(const QPoint& p, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseMove(&grid, p);
+        QTest::mouseClick(&grid, Qt::LeftButton, mods, p);
+    }
+
+    CellGrid grid;
+    QStringList log;
+    bool cancelAfterEdit = false;
+};
+
+} // namespace
+
+TEST_F(GridMouse, CheckBoxClickTogglesBeforeMouseUp)
+{
+    grid.setAllowEdit(true);
+    click(cellPoint(2, 1));
+    EXPECT_TRUE(grid.model().CellChecked(2, 1));
+    EXPECT_EQ(grid.model().CellText(2, 1), QStringLiteral("True"));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("BeforeEdit 2 1"), QStringLiteral("AfterEdit 2 1 True"),
+                                QStringLiteral("ColumnClick 1"), QStringLiteral("MouseUp True")}));
+    EXPECT_EQ(grid.model().Row(), 2);
+    EXPECT_TRUE(grid.model().CellChanged(2, 1));
+    EXPECT_TRUE(grid.model().RowChanged(2));
+}
+
+TEST_F(GridMouse, CancelledAfterEditKeepsTheOldState)
+{
+    grid.setAllowEdit(true);
+    cancelAfterEdit = true;
+    click(cellPoint(1, 1));
+    EXPECT_FALSE(grid.model().CellChecked(1, 1));
+}
+
+TEST_F(GridMouse, CheckBoxIsNotToggledWithoutAllowEditOrOutsideTheBox)
+{
+    click(cellPoint(2, 1));
+    EXPECT_FALSE(grid.model().CellChecked(2, 1));
+    grid.setAllowEdit(true);
+    click(cellPoint(2, 1, 2));
+    EXPECT_FALSE(grid.model().CellChecked(2, 1));
+}
+
+TEST_F(GridMouse, SelectionByMultiSelectAndKeys)
+{
+    struct Case { int multi; Qt::KeyboardModifiers mods; bool preselect; std::vector<int> expected; };
+    const Case cases[] = {
+        {0, {}, false, {3}},
+        {0, Qt::ControlModifier, true, {}},          // Ctrl inverts the clicked row alone
+        {1, {}, false, {3}},
+        {1, Qt::ControlModifier, false, {1, 3}},
+        {1, Qt::ShiftModifier, false, {1, 2, 3}},
+        {2, {}, false, {1, 3}},                      // a plain click toggles
+    };
+    for (const Case& c : cases) {
+        grid.setMultiSelect(c.multi);
+        grid.model().RowColSet(1, -1);
+        if (c.preselect)
+            grid.model().setRowSelected(3, true);
+        click(cellPoint(3, 0), c.mods);
+        std::vector<int> selected;
+        for (int r = 0; r < grid.model().ItemCount(); ++r)
+            if (grid.model().RowSelected(r))
+                selected.push_back(r);
+        EXPECT_EQ(selected, c.expected) << "MultiSelect " << c.multi << " mods " << int(c.mods);
+        grid.setMultiSelect(0);
+    }
+}
+
+TEST_F(GridMouse, RightClickKeepsAMultipleSelection)
+{
+    grid.setMultiSelect(1);
+    grid.model().setRowSelected(1, true);
+    grid.model().setRowSelected(2, true);
+    const QPoint p = cellPoint(2, 0);
+    QTest::mouseMove(&grid, p);
+    QTest::mouseClick(&grid, Qt::RightButton, {}, p);
+    EXPECT_EQ(grid.model().SelectedCount(), 2);
+    const QPoint q = cellPoint(4, 0);
+    QTest::mouseMove(&grid, q);
+    QTest::mouseClick(&grid, Qt::RightButton, {}, q);
+    EXPECT_EQ(grid.model().SelectedCount(), 1);
+    EXPECT_EQ(grid.model().Row(), 4);
+}
+
+TEST_F(GridMouse, HeaderSortsOnlyWhenPressAndReleaseHitTheSameHeader)
+{
+    grid.setAllowColumnSort(true);
+    click(headerPoint(0));
+    EXPECT_TRUE(log.contains(QStringLiteral("SortComplete")));
+    EXPECT_EQ(grid.model().SortCol1(), 0);
+    log.clear();
+    QTest::mouseMove(&grid, headerPoint(0));
+    QTest::mousePress(&grid, Qt::LeftButton, {}, headerPoint(0));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, headerPoint(2));
+    EXPECT_FALSE(log.contains(QStringLiteral("SortComplete")));
+}
+
+TEST_F(GridMouse, SwapExchangesAndDragMovesColumns)
+{
+    grid.setAllowColumnSwap(true);
+    QTest::mouseMove(&grid, headerPoint(0));
+    QTest::mousePress(&grid, Qt::LeftButton, {}, headerPoint(0));
+    QTest::mouseMove(&grid, headerPoint(2));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, headerPoint(2));
+    EXPECT_EQ(grid.model().colOrder(), (std::vector<int>{2, 1, 0}));
+    EXPECT_TRUE(log.contains(QStringLiteral("ColumnOrderChanged 2 0")));
+
+    grid.setAllowColumnDrag(true);
+    QTest::mouseMove(&grid, headerPoint(0));
+    QTest::mousePress(&grid, Qt::LeftButton, {}, headerPoint(0));
+    QTest::mouseMove(&grid, headerPoint(2));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, headerPoint(2));
+    EXPECT_EQ(grid.model().colOrder(), (std::vector<int>{1, 0, 2}));
+}
+
+TEST_F(GridMouse, ColumnBorderResizeStopsAboveFourPixels)
+{
+    grid.setAllowColumnResizing(true);
+    const QRect e = grid.ColExtent(0);
+    const int border = e.left() + e.width();
+    const QPoint at = grid.surfaceOrigin() + QPoint(border, grid.HeaderBottom() / 2);
+    QTest::mouseMove(&grid, at);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, at);
+    QTest::mouseMove(&grid, at + QPoint(30, 0));
+    EXPECT_EQ(grid.model().ColWidthPx(0), e.width() + 30);
+    QMouseEvent shrink(QEvent::MouseMove, QPointF(grid.surfaceOrigin() + QPoint(3, 5)), QPointF(), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &shrink);
+    EXPECT_GT(grid.model().ColWidthPx(0), 4);
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, grid.surfaceOrigin() + QPoint(3, 5));
+}
+
+TEST_F(GridMouse, LockedRowPressIsIgnoredAndReleaseClearsTheSelection)
+{
+    grid.model().RowColSet(1, 0);
+    grid.model().setRowLocked(3, true);
+    int downs = 0, ups = 0;
+    QObject::connect(&grid, &CellGrid::MouseDown, [&](int&, int&, float&, float&) { ++downs; });
+    QObject::connect(&grid, &CellGrid::MouseUp, [&](int&, int&, float&, float&) { ++ups; });
+    click(cellPoint(3, 0));
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(ups, 0);
+    EXPECT_FALSE(grid.model().RowSelected(3));
+    EXPECT_EQ(grid.model().Row(), 1);
+}
+
+TEST_F(GridMouse, DoubleClickOpensTheEditorInCaretMode)
+{
+    grid.setAllowEdit(true);
+    grid.setEditTrigger(52);
+    const QPoint p = cellPoint(1, 2);
+    click(p);
+    QTest::mouseDClick(&grid, Qt::LeftButton, {}, p);
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.editor()->text(), QStringLiteral("v1"));
+}
