@@ -544,3 +544,69 @@ TEST_F(ListBoxExTest, FieldWritesKeepTheLineInPlace)
     EXPECT_EQ(errorOf([&] { list.setListBold(3, true); }), 5);
     EXPECT_EQ(errorOf([&] { list.setList(-1, "x"); }), 5);
 }
+
+TEST_F(ListBoxExTest, IconsSitInTheirColumnBeforeTheText)
+{
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    list.setImageList(std::make_shared<QList<Picture>>(QList<Picture>{Picture::bitmap(red)}));
+    list.resize(300, 88);                       // four rows of 22
+    list.setRowHeight(22);
+    list.setShowIcon(true);
+    list.setGridLines(false);
+    list.AddItem("first", -1, 1);
+    list.AddItem("second", -1, 7);              // no such icon: the row is drawn without one
+    list.AddItem("third", -1, 1);
+    list.Refresh();
+    const QImage shown = image();
+    // The 18 x 18 box at (2, y + 2) centres the 10 x 10 icon at (6, y + 6).
+    for (int y : {0, 44}) {
+        EXPECT_EQ(shown.pixel(6, y + 6), qRgb(255, 0, 0)) << y;
+        EXPECT_EQ(shown.pixel(15, y + 15), qRgb(255, 0, 0)) << y;
+        EXPECT_EQ(shown.pixel(5, y + 6), White) << y;
+        EXPECT_EQ(shown.pixel(16, y + 15), White) << y;
+    }
+    EXPECT_EQ(shown.pixel(6, 22 + 6), White);
+    // The text starts right of the icon column (25) plus 5.
+    QImage textOnly = shown.copy(0, 22, 30, 22);
+    EXPECT_EQ(rightmostInk(textOnly, 0, 22), -1);
+    EXPECT_NE(rightmostInk(shown, 22, 44), -1);
+}
+
+TEST_F(ListBoxExTest, TextAlignmentCentresTheText)
+{
+    list.AddItem("centre");
+    list.setTextAlignment(1);
+    list.Refresh();
+    const QImage shown = image();
+    const int right = rightmostInk(shown, 1, 16);
+    const int width = QFontMetrics(list.font()).horizontalAdvance("centre");
+    const int drawWidth = 300 - (bar()->isHidden() ? 0 : bar()->width());
+    EXPECT_NEAR(right, 5 + (drawWidth - 5 + width) / 2, 3);
+}
+
+TEST_F(ListBoxExTest, PropertyWritesAreReportedByName)
+{
+    QSignalSpy reports(&list, &ListBoxEx::PropertyChanged);
+    list.setForeColor(0x123456);
+    list.setForeColor(0x123456);
+    list.setGridLines(false);
+    list.setRowHeight(20);
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports.at(0).at(0).toString(), "ForeColor");
+    EXPECT_EQ(reports.at(1).at(0).toString(), "GridLines");
+    EXPECT_EQ(reports.at(2).at(0).toString(), "RowHeight");
+}
+
+TEST_F(ListBoxExTest, TheListScrollsWithFlatAndStandardBars)
+{
+    addLines(20);
+    list.Refresh();
+    for (bool flat : {false, true}) {
+        list.setFlatScrollBar(flat);
+        list.setListIndex(list.ListCount());
+        EXPECT_EQ(topRow(), 12) << flat;
+        list.setListIndex(0);
+        EXPECT_EQ(topRow(), 0) << flat;
+    }
+}
