@@ -155,9 +155,11 @@ void FrmVTL::buildMainPage()
     FrameBox[1] = makeFrame(page, QStringLiteral("FIREFOX VERSION  "), 9.75);
     setTwipsGeometry(*FrameBox[1], 120, 480, 4035, 1095);
     Opt[0] = new QRadioButton(QStringLiteral(" Firefox (Standard Edition)"), FrameBox[1]);
-    setTwipsGeometry(*Opt[0], 120, 360, 2535, 315);
+    // The edition captions take the frame's width: the desktop's fonts are
+    // wider than the ones the layout was drawn with.
+    setTwipsGeometry(*Opt[0], 120, 360, 3795, 315);
     Opt[1] = new QRadioButton(QStringLiteral(" Firefox PE  (Portable Edition)"), FrameBox[1]);
-    setTwipsGeometry(*Opt[1], 120, 720, 2535, 315);
+    setTwipsGeometry(*Opt[1], 120, 720, 3795, 315);
 
     FrameBox[2] = makeFrame(page, QStringLiteral("FIREFOX INSTALLATION PATH"), 9.75);
     setTwipsGeometry(*FrameBox[2], 4215, 480, 4575, 1095);

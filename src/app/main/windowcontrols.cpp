@@ -14,7 +14,8 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     auto* button = new controls::XPbtn(parent);
     button->InitProperties();
     button->setButtonStyle(buttonStyle);
-    button->setPicturePosition(0);
+    // Large buttons carry their picture above the caption, small ones beside it.
+    button->setPicturePosition(buttonStyle == 4 ? 0 : 1);
     button->setShowFocusRect(false);
     button->setBackColor(platform::vbWhite);
     QFont tahoma(QStringLiteral("Tahoma"));

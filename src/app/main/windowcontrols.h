@@ -8,7 +8,8 @@ namespace vantrel::app {
 
 // The drawn push buttons of the windows: white, no focus rectangle, the
 // control's own hand pointer, Tahoma 8.25, the program's sounds, and a
-// picture of pictureSize pixels (0: none) from the style's standard icons.
+// picture of pictureSize pixels (0: none) from the style's standard icons,
+// above the caption on the large buttons (style 4), beside it on the others.
 // Pointing at the button turns its text blue, leaving turns it black again.
 controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize,
                             QStyle::StandardPixmap picture = QStyle::SP_CustomBase);

@@ -1,0 +1,351 @@
+#include "app/main/frmvtl.h"
+
+#include "app/frmsplash.h"
+#include "app/main/programfolder.h"
+#include "app/main/uninstallerwatch.h"
+#include "app/mymod.h"
+#include "app/windowregistry.h"
+#include "controls/framebox.h"
+#include "controls/listboxex.h"
+#include "controls/xpbtn.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::app;
+namespace pf = vantrel::platform;
+
+namespace {
+
+// The main window loaded on a seeded program folder, with a fake Firefox
+// folder beside it.
+class MainWindow : public vantrel::app::testing::ProgramFolderTest {
+public:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        write("eula.txt", "accepted\r\n");
+        ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+    }
+
+    FrmVTL& window() { return frmVTL(); }
+    QStringList log()
+    {
+        QStringList lines;
+        for (int i = 0; i < window().LstLog->ListCount(); ++i)
+            lines << window().LstLog->List(i);
+        return lines;
+    }
+    // The log lines' messages, without the timestamp.
+    QStringList messagesSince(int first)
+    {
+        QStringList messages;
+        const QStringList lines = log();
+        for (int i = first; i < lines.size(); ++i) {
+            const qsizetype sign = lines[i].indexOf(QString::fromUtf8("  \u00A4  "));
+            messages << (sign < 0 ? lines[i] : lines[i].mid(sign + 5));
+        }
+        return messages;
+    }
+    QString firefoxFolder(const QString& exe = "firefox.exe")
+    {
+        write("ff/" + exe, "elf");
+        return path("ff");
+    }
+    QString T(int n) { return MyMod().T(n); }
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartsWithTheHeaderLineAndTheInitialOptions)
+{
+    const QStringList lines = log();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("  \u00A4   Vantrel  0.1.201"))) << qPrintable(lines[0]);
+    const int initial[] = {1, 0, 0, 1, 0, 1, 1};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window().checkValue(i), initial[i]) << i;
+    EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
+    EXPECT_FALSE(window().editionSelected(0) || window().editionSelected(1));
+    EXPECT_EQ(window().windowTitle(), "   Vantrel  0.1.201");
+    EXPECT_EQ(window().ChkCustom[0]->text(), T(0));
+    EXPECT_EQ(window().FrameBox[3]->Caption(), " " + T(68) + "   ");
+    EXPECT_EQ(window().XPbtn[2]->Caption(), "  " + T(13));
+}
+
+TEST_F(MainWindow, OptionsAreSavedAtCloseAndComeBackAtTheNextStart)
+{
+    const QString folder = firefoxFolder();
+    const int values[] = {0, 1, 0, 0, 1, 0, 2};
+    for (int i = 0; i < 7; ++i)
+        window().setCheckValue(i, values[i]);
+    window().setEditionSelected(0, true);
+    window().setFolderText(folder);
+    window().setLanguageBoxText("ITALIANO");
+    MyMod().LangName = "ITALIANO";
+    MyMod().GridZoom = true;
+    window().close();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(exists("options.xml"));
+
+    releaseAllWindows();
+    resetMyMod(paths());
+    resetProgramEnding();
+    releaseInstanceLock();
+    ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+    const int restored[] = {0, 1, 0, 0, 1, 0, 1};   // a greyed editing option comes back ticked
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window().checkValue(i), restored[i]) << i;
+    EXPECT_TRUE(window().editionSelected(0));
+    EXPECT_FALSE(window().editionSelected(1));
+    EXPECT_EQ(window().folderText(), folder);
+    EXPECT_EQ(MyMod().LangName, "ITALIANO");
+    EXPECT_EQ(window().languageBoxText(), "ITALIANO");
+    EXPECT_TRUE(MyMod().GridZoom);
+    EXPECT_EQ(window().ChkCustom[0]->text(), T(0));
+    EXPECT_EQ(MyMod().LangFile, paths().languageFile("italiano.lng"));
+}
+
+TEST_F(MainWindow, ClosingBeforeTheAgreementDeletesTheSettings)
+{
+    write("options.xml", "<x/>");
+    QFile::remove(path("eula.txt"));
+    window().close();
+    EXPECT_FALSE(exists("options.xml"));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainWindow, ASavedFolderWithoutFirefoxIsDropped)
+{
+    window().setEditionSelected(1, true);
+    window().setFolderText(path("nothing-here"));
+    window().close();
+    releaseAllWindows();
+    resetMyMod(paths());
+    releaseInstanceLock();
+    ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+    EXPECT_TRUE(window().editionSelected(1));
+    EXPECT_EQ(window().folderText(), "");
+}
+
+TEST_F(MainWindow, ActionsWithoutAnEditionWriteTheHintAndBlink)
+{
+    for (const int button : {0, 1, 5}) {
+        const int before = window().LstLog->ListCount();
+        window().XPbtn_Click(button);
+        EXPECT_EQ(messagesSince(before), (QStringList{T(39), QString::fromUtf8(" \u2022 ") + T(7),
+                                                      QString::fromUtf8(" \u2022 ") + T(8)}))
+            << button;
+        EXPECT_TRUE(window().TmrBlinkF.isActive());
+        EXPECT_FALSE(window().TmrBlinkP.isActive());
+    }
+    EXPECT_TRUE(window().isHidden());   // browse opened no dialog
+}
+
+TEST_F(MainWindow, ACheckBoxActsOnClickAndSpaceAlike)
+{
+    window().show();
+    window().setCheckValue(2, 1);
+    const int before = window().LstLog->ListCount();
+    QTest::mouseClick(window().ChkCustom[1], Qt::LeftButton);
+    EXPECT_EQ(messagesSince(before).size(), 3);         // the edition hint, not the warning
+    EXPECT_EQ(window().checkValue(2), 0);
+    EXPECT_TRUE(window().TmrBlinkF.isActive());
+
+    window().setEditionSelected(0, true);
+    EXPECT_FALSE(window().TmrBlinkF.isActive());
+    window().setCheckValue(1, 0);
+    const int second = window().LstLog->ListCount();
+    window().ChkCustom[1]->setFocus();
+    QTest::keyClick(window().ChkCustom[1], Qt::Key_Space);
+    EXPECT_EQ(window().checkValue(1), 1);
+    const QStringList warning = messagesSince(second);
+    ASSERT_EQ(warning.size(), 7);
+    EXPECT_EQ(warning[0], T(37));
+    EXPECT_EQ(warning[1], T(38));
+    EXPECT_EQ(warning[2], QString::fromUtf8("   \u2022   crashreporter.exe"));
+    EXPECT_EQ(warning[6], QString::fromUtf8("   \u2022   pingsender.exe"));
+}
+
+TEST_F(MainWindow, ChoosingAnEditionSetsTheMaintenanceOption)
+{
+    struct Case { bool admin; int edition; bool enabled; bool portable; };
+    for (const Case& c : {Case{true, 0, true, false}, Case{false, 0, false, false}, Case{true, 1, false, true}}) {
+        setAdministratorTest([&] { return c.admin; });
+        window().setCheckValue(2, 1);
+        window().TmrBlinkP.start();
+        window().setEditionSelected(c.edition, true);
+        EXPECT_EQ(window().ChkCustom[2]->isEnabled(), c.enabled);
+        EXPECT_EQ(MyMod().IsPortable, c.portable);
+        EXPECT_EQ(MyMod().EditionCaption, window().Opt[static_cast<std::size_t>(c.edition)]->text());
+        EXPECT_FALSE(window().TmrBlinkP.isActive());
+        EXPECT_EQ(window().FrameBox[2]->FrameColor(), 0u);
+        if (c.edition == 0) {
+            EXPECT_EQ(window().checkValue(2), 0);
+        }
+    }
+}
+
+TEST_F(MainWindow, TheMaintenanceOptionIsRefusedWithItsReason)
+{
+    window().setEditionSelected(0, true);
+    for (const bool admin : {true, false}) {
+        setAdministratorTest([&] { return admin; });
+        window().setCheckValue(2, 1);
+        const int before = window().LstLog->ListCount();
+        window().ChkCustom_Click(2);
+        EXPECT_EQ(messagesSince(before), (QStringList{T(43), admin ? T(44) : T(79)}));
+        EXPECT_EQ(window().checkValue(2), 0);
+        EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
+    }
+}
+
+TEST_F(MainWindow, ApplyFailsTheFolderCheckWithFourLinesAndBlinks)
+{
+    // Portable edition with only the 32-bit program: APPLY needs the 64-bit one.
+    write("pe/App/firefox/firefox.exe", "elf");
+    window().setEditionSelected(1, true);
+    window().setFolderText(" " + path("pe") + " ");
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(0);
+    EXPECT_EQ(messagesSince(before),
+              (QStringList{"ERRORE: controllare la versione di Firefox selezionata (Standard o Portable)",
+                           QString::fromUtf8("Selezione attuale:  \u2022  ") + T(8),
+                           QString::fromUtf8("ERRORE: controllare la validit\u00E0 del percorso della cartella di Firefox"),
+                           QString::fromUtf8("Selezione attuale:  \u2022   ") + path("pe") + " "}));
+    EXPECT_TRUE(window().TmrBlinkF.isActive() && window().TmrBlinkP.isActive());
+    EXPECT_FALSE(MyMod().PathValid);
+    EXPECT_FALSE(QFileInfo::exists(path("pe/FirefoxPortable.ini")));
+    window().TmrBlinkF_Timer();
+    EXPECT_EQ(window().FrameBox[1]->TextBoxColor(), pf::vbRed);
+    EXPECT_EQ(window().FrameBox[1]->FrameColor(), pf::vbRed);
+    window().TmrBlinkF_Timer();
+    EXPECT_EQ(window().FrameBox[1]->TextBoxColor(), 0u);
+}
+
+TEST_F(MainWindow, ApplyWritesThePoliciesAndReportsDone)
+{
+    const QString folder = firefoxFolder("firefox-bin");
+    window().setEditionSelected(0, true);
+    window().setFolderText(folder);
+    window().setCheckValue(4, 1);
+    window().setCheckValue(0, 0);
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(0);
+    EXPECT_EQ(messagesSince(before), (QStringList{T(41), T(42)}));
+    EXPECT_TRUE(MyMod().PathValid);
+    EXPECT_EQ(read("ff/distribution/policies.json").size(), 365);
+    EXPECT_EQ(read("ff/FirefoxPortable.ini").size(), 66);
+    EXPECT_EQ(window().XPbtn[0]->MousePointer(), 99);
+}
+
+TEST_F(MainWindow, AFailedApplyStepIsLoggedWithoutDone)
+{
+    const QString folder = firefoxFolder();
+    write("ff/distribution", "a file in the way");
+    window().setEditionSelected(0, true);
+    window().setFolderText(folder);
+    window().setCheckValue(4, 1);
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(0);
+    const QStringList messages = messagesSince(before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("ERROR: could not create the folder " + path("ff/distribution")));
+}
+
+TEST_F(MainWindow, TheUninstallerHidesTheWindowUntilItHasGone)
+{
+    setAdministratorTest([] { return true; });
+    UninstallerWatch& watch = window().uninstallerWatch();
+    // Linux has no program-files folder: the uninstaller is placed by hand.
+    write("pf/Mozilla Maintenance Service/Uninstall.exe", "MZ");
+    MyMod().MaintUninstaller = path("pf/Mozilla Maintenance Service/Uninstall.exe");
+    bool running = true;
+    bool startOk = true;
+    watch.setStarter([&](const QString&, qint64* pid, QString* error) {
+        *pid = 77;
+        if (!startOk)
+            *error = "Exec format error";
+        return startOk;
+    });
+    watch.setPidRunning([&](qint64) { return running; });
+    watch.setProcessRunning([](const QString&) { return false; });
+    window().setEditionSelected(0, true);
+    window().setFolderText(firefoxFolder());
+    window().show();
+
+    window().setCheckValue(2, 1);
+    window().XPbtn_Click(0);
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_TRUE(watch.waiting());
+    watch.tick();
+    EXPECT_TRUE(window().isHidden());
+    running = false;
+    QFile::remove(MyMod().MaintUninstaller);
+    watch.tick();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().checkValue(2), 0);
+    EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
+
+    // A start that fails is logged and the window comes back at once.
+    write("pf/Mozilla Maintenance Service/Uninstall.exe", "MZ");
+    window().setEditionSelected(0, true);
+    window().setCheckValue(2, 1);
+    startOk = false;
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(0);
+    EXPECT_TRUE(window().isVisible());
+    const QStringList messages = messagesSince(before);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages[0].startsWith("ERROR: could not start ")) << qPrintable(messages[0]);
+}
+
+TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfiles)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", path("home").toUtf8());
+    write("home/.mozilla/firefox/abc.default/prefs.js", "x");
+    window().setEditionSelected(0, true);
+    window().setFolderText(firefoxFolder());
+    window().show();
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(5);
+    qputenv("HOME", home);
+    const QString profile = path("home/.mozilla/firefox/abc.default/");
+    EXPECT_EQ(messagesSince(before), (QStringList{T(77) + " 01 " + T(78), profile}));
+    EXPECT_EQ(MyMod().UserJsPath, profile + "user.js");
+    EXPECT_EQ(MyMod().ProfilePos, 1);
+    EXPECT_EQ(MyMod().ProfileCount, 1);
+    // Without a rules editor installed the window stays where it is.
+    EXPECT_TRUE(window().isVisible());
+
+    window().setEditionSelected(1, true);
+    write("ff/App/firefox64/firefox.exe", "elf");
+    window().XPbtn_Click(5);
+    EXPECT_EQ(MyMod().UserJsPath, path("ff") + "/Data/profile/user.js");
+}
+
+TEST_F(MainWindow, AboutHidesTheWindowBehindTheSplash)
+{
+    window().show();
+    window().XPbtn_Click(2);
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_TRUE(frmSplash().isVisible());
+    EXPECT_EQ(MyMod().SplashTime, 6);
+    for (int tick = 0; tick < 6; ++tick)
+        frmSplash().TmrSplash_Timer();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(frmSplashExists() && isWindowLoaded("frmSplash"));
+}
+
+TEST_F(MainWindow, TheOptionsPagesToggleAndItsApplyStartsTheLogAfresh)
+{
+    window().XPbtn_Click(3);
+    EXPECT_TRUE(window().PicContainer[0]->isHidden());
+    EXPECT_FALSE(window().PicContainer[1]->isHidden());
+    window().XPbtn_Click(0);     // hint lines
+    window().XPbtn_Click(4);
+    EXPECT_EQ(window().LstLog->ListCount(), 1);
+    EXPECT_FALSE(window().PicContainer[0]->isHidden());
+}
