@@ -1,0 +1,183 @@
+#include "rules/frmgrid.h"
+
+#include "app/main/eventlog.h"
+#include "app/mymod.h"
+#include "controls/grid/cellgrid.h"
+#include "controls/xpbtn.h"
+#include "platform/msgbox.h"
+#include "platform/olecolor.h"
+#include "rules/ruleedit.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vantrel::rules {
+
+namespace pf = vantrel::platform;
+using Grid = controls::grid::CellGrid;
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+
+pf::OleColor backColourOf(const QLineEdit* box)
+{
+    return pf::fromQColor(box->palette().color(QPalette::Base));
+}
+
+} // namespace
+
+void FrmGrid::XPbtnGrid_Click(int index)
+{
+    switch (index) {
+    case 0:
+        continueToEditor();
+        commonEnding();
+        break;
+    case 1:
+        save();
+        break;
+    case 2:
+        Zoom_MINUS();
+        break;
+    case 3:
+        MostraFormPrincipale();
+        break;
+    case 4:
+        Zoom_PLUS();
+        commonEnding();
+        break;
+    case 5:
+        if (addRefused(rulesBoxText(0), app::MyMod().T(60))) {
+            const app::MyModState& mod = app::MyMod();
+            pf::MsgBox(mod.T(30) + kCrLf + mod.T(31), pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
+            break;
+        }
+        addRule();
+        commonEnding();
+        break;
+    case 6:
+        deleteRule();
+        commonEnding();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmGrid::commonEnding()
+{
+    show();
+    focusGrid(CellGrid[0]->isVisibleTo(this) ? *CellGrid[0] : *CellGrid[1]);
+}
+
+void FrmGrid::continueToEditor()
+{
+    const app::MyModState& mod = app::MyMod();
+    PicOpt->hide();
+    Lbl_G2();
+    CellGrid[1]->move(CellGrid[0]->x(), CellGrid[1]->y());
+    XPbtnGrid[0]->hide();
+    XPbtnGrid[1]->show();
+    CellGrid[0]->hide();
+    CellGrid[1]->show();
+    CaricaGriglia(1, OptP[0]->isChecked() ? mod.RulesFileD2 : mod.RulesFileC2);
+    show();
+}
+
+void FrmGrid::addRule()
+{
+    Grid& grid = shownGrid();
+    controls::grid::CellGridModel& model = grid.model();
+    const QString rule = rulesBoxText(0);
+    const QString comment = rulesBoxText(1);
+    const int r = model.AddItem();
+    if (&grid == CellGrid[0]) {
+        const auto cells = addedViewCells(rule, TxtAdd[1]->text(), TxtAdd[2]->text(), comment);
+        for (int c : {0, 2, 3, 4, 1})
+            model.setCellText(r, c, cells[std::size_t(c)]);
+    } else {
+        const QString cells[] = {rule, TxtAdd[1]->text(), TxtAdd[2]->text(), comment};
+        for (int c = 0; c < 4; ++c)
+            model.setCellText(r, c, cells[c]);
+    }
+    focusGrid(grid);
+    model.RowColSet(0);
+    model.RowColSet(model.ItemCount() - 1);
+    if (&grid == CellGrid[0]) {
+        model.setCellBackColor(model.Row(), 2, backColourOf(TxtAdd[1]));
+        model.setCellBackColor(model.Row(), 3, backColourOf(TxtAdd[2]));
+    }
+}
+
+void FrmGrid::deleteRule()
+{
+    Grid& grid = shownGrid();
+    controls::grid::CellGridModel& model = grid.model();
+    if (model.Row() < 0 || !app::MyMod().AllowConfigEdit)
+        return;
+    grid.setAllowDelete(true);
+    model.RemoveItem(model.Row());
+    focusGrid(grid);
+}
+
+// [SALVA] -----------------------------------------------------------------------
+
+void FrmGrid::showNoProfileMessage()
+{
+    const app::MyModState& mod = app::MyMod();
+    const QString text = kCrLf + kCrLf + mod.T(72) + kCrLf + kCrLf + mod.T(73) + kCrLf + kCrLf + mod.T(74) + kCrLf
+                         + mod.T(75) + kCrLf + mod.T(76);
+    pf::MsgBox(text, pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
+}
+
+bool FrmGrid::saveUserJsFiles(UserJsReport& report)
+{
+    app::MyModState& mod = app::MyMod();
+    RulesEditorHost* host = rulesEditorHost();
+    const bool standard = !host || host->standardEdition();
+    if (standard) {
+        if (mod.ProfilePos == 0 || mod.ProfileDirs.empty() || mod.ProfileDirs[0].trimmed().isEmpty())
+            return false;
+        CellGrid[0]->Refresh();
+        report = writeUserJsToProfiles(mod.ProfileDirs, mod.ProfilePos, userJsBytes(rowsOf(0), rowsOf(1)));
+        return true;
+    }
+    if (!app::DirExists(app::GetFolderPart(mod.UserJsPath)))
+        return false;
+    report = SalvaUserJS();
+    return true;
+}
+
+void FrmGrid::save()
+{
+    setEnabled(false);
+    UserJsReport report;
+    if (!saveUserJsFiles(report)) {
+        showNoProfileMessage();
+        setEnabled(true);
+        return;
+    }
+    RulesEditorHost* host = rulesEditorHost();
+    app::EventLog* log = host ? &host->eventLog() : nullptr;
+    if (log) {
+        for (const UserJsFailure& failure : report.failures)
+            log->event(QStringLiteral("user.js: ") + failure.path + QStringLiteral(" - ") + failure.reason);
+    }
+    if (SalvaUserGrids()) {
+        const app::MyModState& mod = app::MyMod();
+        const QString set = setName();
+        if (log) {
+            log->event(QStringLiteral("about:config ") + set + QLatin1Char(' ') + mod.T(49) + QStringLiteral(" (")
+                       + QString::number(report.written) + QLatin1Char(')'));
+        }
+        setInfoLine(QStringLiteral("about:config - impostazioni ") + set + QLatin1Char(' ') + mod.T(50)
+                    + (log ? log->timestamp() : QString()) + QLatin1Char(' '));
+    }
+    if (log)
+        log->showLast();
+    setEnabled(true);
+    MostraFormPrincipale();
+}
+
+} // namespace vantrel::rules
