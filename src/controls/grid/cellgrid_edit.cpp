@@ -105,7 +105,8 @@ void CellGridPrivate::editPosition()
         return;
     }
     // The bound control lives in the grid's container: place it there.
-    const QPoint at = bound->parentWidget() == q ? origin : q->mapTo(bound->parentWidget(), origin);
+    QWidget* host = bound->parentWidget();
+    const QPoint at = host == q ? origin : host ? host->mapFromGlobal(q->mapToGlobal(origin)) : q->mapToGlobal(origin);
     const bool combo = qobject_cast<QComboBox*>(bound) != nullptr;
     const int moves = model.ColMoveControl(index);
     QRect g = bound->geometry();

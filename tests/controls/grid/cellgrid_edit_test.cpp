@@ -1,0 +1,255 @@
+#include "controls/grid/cellgrid.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::controls::grid;
+
+namespace {
+
+// An editable grid of a text, a number and a text column, with an event
+// recorder for the edit protocol.
+class GridEdit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        grid.setFont(font);
+        grid.setFontHeader(font);
+        grid.resize(420, 240);
+        grid.show();
+        auto& m = grid.model();
+        grid.setRedraw(false);
+        m.AddColumn(QStringLiteral("Name"), 1500);
+        m.AddColumn(QStringLiteral("Count"), 900, 6, ColTypeNumber);
+        m.AddColumn(QStringLiteral("Note"), 1500);
+        for (int r = 0; r < 5; ++r)
+            m.AddRow(QStringLiteral("name%1\t%1\tnote%1").arg(r));
+        grid.setRedraw(true);
+        grid.setAllowEdit(true);
+        QObject::connect(&grid, &CellGrid::BeforeEdit, [this](int r, int c, bool& cancel) {
+            log << QStringLiteral("BeforeEdit %1 %2").arg(r).arg(c);
+            cancel = cancelBefore;
+        });
+        QObject::connect(&grid, &CellGrid::AfterEdit, [this](int r, int c, QString& v, bool& cancel) {
+            log << QStringLiteral("AfterEdit %1 %2 [%3]").arg(r).arg(c).arg(v);
+            if (!replacement.isNull())
+                v = replacement;
+            cancel = cancelAfter;
+        });
+        QObject::connect(&grid, &CellGrid::EditKeyPress, [this](int c, int& ascii) {
+            log << QStringLiteral("EditKeyPress %1 %2").arg(c).arg(ascii);
+        });
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::keyClick(grid.EditPending() ? static_cast<QWidget*>(grid.editor()) : &grid, ch.toLatin1());
+    }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(grid.EditPending() ? static_cast<QWidget*>(grid.editor()) : &grid, k);
+    }
+
+    CellGrid grid;
+    QStringList log;
+    bool cancelBefore = false, cancelAfter = false;
+    QString replacement;
+};
+
+} // namespace
+
+TEST_F(GridEdit, TypingOpensTheEditorWithTheCharacterAndEnterCommits)
+{
+    grid.model().RowColSet(1, 0);
+    type(QStringLiteral("x"));
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.editor()->text(), QStringLiteral("x"));
+    EXPECT_EQ(grid.editor()->cursorPosition(), 1);
+    type(QStringLiteral("yz"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(grid.model().CellText(1, 0), QStringLiteral("xyz"));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("BeforeEdit 1 0"), QStringLiteral("EditKeyPress 0 120"),
+                                QStringLiteral("EditKeyPress 0 121"), QStringLiteral("EditKeyPress 0 122"),
+                                QStringLiteral("AfterEdit 1 0 [xyz]")}));
+    EXPECT_TRUE(grid.model().CellChanged(1, 0));
+    EXPECT_TRUE(grid.model().RowChanged(1));
+    EXPECT_TRUE(grid.model().CellsChanged());
+}
+
+TEST_F(GridEdit, EscAbandonsTheEdit)
+{
+    grid.model().RowColSet(2, 2);
+    type(QStringLiteral("q"));
+    ASSERT_TRUE(grid.EditPending());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_FALSE(grid.editor()->isVisible());
+    EXPECT_EQ(grid.model().CellText(2, 2), QStringLiteral("note2"));
+    EXPECT_FALSE(log.join(QLatin1Char(',')).contains(QStringLiteral("AfterEdit")));
+}
+
+TEST_F(GridEdit, CommitRules)
+{
+    struct Case { QString typed; QString stored; bool afterEdit; };
+    const Case cases[] = {
+        {QStringLiteral("   "), QString(), true},                  // blanks only: empty
+        {QStringLiteral(" a "), QStringLiteral(" a "), true},      // kept as typed
+        {QStringLiteral("note3"), QStringLiteral("note3"), false}, // unchanged: no event
+    };
+    for (const Case& c : cases) {
+        grid.model().setCellText(3, 2, QStringLiteral("note3"));
+        log.clear();
+        grid.ForceCellEdit(3, 2);
+        grid.editor()->setText(c.typed);
+        EXPECT_TRUE(grid.UpdateCell(false));
+        EXPECT_EQ(grid.model().CellText(3, 2), c.stored) << c.typed.toStdString();
+        EXPECT_EQ(log.join(QLatin1Char(',')).contains(QStringLiteral("AfterEdit")), c.afterEdit) << c.typed.toStdString();
+        EXPECT_FALSE(grid.editor()->isVisible());
+    }
+}
+
+TEST_F(GridEdit, CancelledAfterEditKeepsTheEditorOpen)
+{
+    cancelAfter = true;
+    grid.ForceCellEdit(0, 0);
+    grid.editor()->setText(QStringLiteral("new"));
+    EXPECT_FALSE(grid.UpdateCell(false));
+    EXPECT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.model().CellText(0, 0), QStringLiteral("name0"));
+}
+
+TEST_F(GridEdit, CancelledBeforeEditOpensNothing)
+{
+    cancelBefore = true;
+    grid.model().RowColSet(0, 0);
+    key(Qt::Key_F2);
+    EXPECT_FALSE(grid.EditPending());
+}
+
+TEST_F(GridEdit, AfterEditMayReplaceTheValueAndTheTotalFollows)
+{
+    replacement = QStringLiteral("42");
+    const double before = grid.model().TotalsCol(1);
+    grid.ForceCellEdit(2, 1);
+    grid.editor()->setText(QStringLiteral("7"));
+    ASSERT_TRUE(grid.UpdateCell(false));
+    EXPECT_EQ(grid.model().CellText(2, 1), QStringLiteral("42"));
+    EXPECT_DOUBLE_EQ(grid.model().TotalsCol(1), before - 2 + 42);
+}
+
+TEST_F(GridEdit, InputFilterDropsCharactersButReportsThem)
+{
+    grid.model().setColInputFilter(0, QStringLiteral("0123456789"));
+    grid.ForceCellEdit(0, 0, true);
+    log.clear();
+    type(QStringLiteral("1a."));
+    EXPECT_EQ(grid.editor()->text(), QStringLiteral("1."));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("EditKeyPress 0 49"), QStringLiteral("EditKeyPress 0 0"),
+                                QStringLiteral("EditKeyPress 0 46")}));
+}
+
+TEST_F(GridEdit, UpperCaseFilterShowsCapitals)
+{
+    grid.model().setColInputFilter(2, QStringLiteral(">"));
+    grid.ForceCellEdit(0, 2, true);
+    type(QStringLiteral("ab"));
+    EXPECT_EQ(grid.editor()->text(), QStringLiteral("AB"));
+}
+
+TEST_F(GridEdit, ForceCellEditOpensEvenWhenEditingIsOff)
+{
+    grid.setAllowEdit(false);
+    grid.ForceCellEdit(1, 2, true);
+    EXPECT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.editor()->text(), QString());
+    EXPECT_FALSE(grid.AllowEdit());
+}
+
+TEST_F(GridEdit, EditorAlignmentFollowsTheCellCode)
+{
+    struct Case { int code; Qt::Alignment expected; };
+    const Case cases[] = {{6, Qt::AlignRight}, {9, Qt::AlignHCenter}, {8, Qt::AlignLeft}};
+    for (const Case& c : cases) {
+        grid.model().setCellAlignment(0, 0, c.code);
+        grid.ForceCellEdit(0, 0);
+        EXPECT_EQ(grid.editor()->alignment() & Qt::AlignHorizontal_Mask, c.expected) << c.code;
+        grid.UpdateCell(false);
+    }
+}
+
+TEST_F(GridEdit, RightMovesTheCaretInF2ModeAndCommitsInTypingMode)
+{
+    grid.model().RowColSet(1, 0);
+    key(Qt::Key_F2);
+    ASSERT_TRUE(grid.EditPending());
+    grid.editor()->setCursorPosition(grid.editor()->text().size());
+    key(Qt::Key_Right);
+    EXPECT_TRUE(grid.EditPending()) << "caret mode keeps the edit";
+    key(Qt::Key_Escape);
+
+    type(QStringLiteral("k"));
+    ASSERT_TRUE(grid.EditPending());
+    key(Qt::Key_Right);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(grid.model().CellText(1, 0), QStringLiteral("k"));
+}
+
+TEST_F(GridEdit, EditMoveRightWrapsAndUsesColumnIndexesWithReorderedColumns)
+{
+    grid.model().setColOrder({2, 0, 1});
+    grid.setEditMove(1);
+    grid.model().RowColSet(0, 1);                 // display position 2
+    ASSERT_EQ(grid.model().CurCol(), 2);
+    type(QStringLiteral("5"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.model().CellText(0, 1), QStringLiteral("5"));
+    EXPECT_EQ(grid.model().CurCol(), 0) << "wraps to the first display position";
+    EXPECT_EQ(grid.model().Col(), 2);
+}
+
+TEST_F(GridEdit, EditMoveDownGoesToTheNextRow)
+{
+    grid.setEditMove(2);
+    grid.model().RowColSet(1, 2);
+    type(QStringLiteral("z"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.model().Row(), 2);
+    EXPECT_EQ(grid.model().Col(), 2);
+}
+
+TEST_F(GridEdit, BoundControlEditsInsteadAndEscReturnsIt)
+{
+    QWidget window;
+    window.resize(600, 400);
+    grid.setParent(&window);
+    QWidget holder(&window);
+    QLineEdit bound(&holder);
+    bound.hide();
+    window.show();
+    grid.model().BindControl(2, &bound);
+    grid.ForceCellEdit(1, 2);
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_TRUE(bound.isVisible());
+    EXPECT_EQ(bound.parentWidget(), &window);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_FALSE(bound.isVisible());
+    EXPECT_EQ(bound.parentWidget(), &holder);
+    grid.setParent(nullptr);
+}
+
+TEST_F(GridEdit, BoundControlCommitAlwaysAsksTheContainer)
+{
+    QLineEdit bound(&grid);
+    grid.model().BindControl(0, &bound);
+    grid.ForceCellEdit(1, 0);
+    EXPECT_TRUE(grid.UpdateCell(false));
+    EXPECT_TRUE(log.contains(QStringLiteral("AfterEdit 1 0 []")));
+    EXPECT_EQ(grid.model().CellText(1, 0), QString());
+}
