@@ -102,6 +102,8 @@ void FrmSplash::ensureLoaded()
         return;
     m_loaded = true;
     registerLoadedWindow({WindowName, [this] { showMinimized(); }, [this] { unload(); }});
+    // Invisible until the fade-in starts, so that showing it does not flash.
+    SetTransparency(this, 0);
     CenterForm(*this);
     LabRev->setText(QStringLiteral(VANTREL_VERSION));
 }

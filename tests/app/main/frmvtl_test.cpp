@@ -303,15 +303,12 @@ TEST_F(MainWindow, TheUninstallerHidesTheWindowUntilItHasGone)
 
 TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfiles)
 {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", path("home").toUtf8());
     write("home/.mozilla/firefox/abc.default/prefs.js", "x");
     window().setEditionSelected(0, true);
     window().setFolderText(firefoxFolder());
     window().show();
     const int before = window().LstLog->ListCount();
     window().XPbtn_Click(5);
-    qputenv("HOME", home);
     const QString profile = path("home/.mozilla/firefox/abc.default/");
     EXPECT_EQ(messagesSince(before), (QStringList{T(77) + " 01 " + T(78), profile}));
     EXPECT_EQ(MyMod().UserJsPath, profile + "user.js");
@@ -348,4 +345,31 @@ TEST_F(MainWindow, TheOptionsPagesToggleAndItsApplyStartsTheLogAfresh)
     window().XPbtn_Click(4);
     EXPECT_EQ(window().LstLog->ListCount(), 1);
     EXPECT_FALSE(window().PicContainer[0]->isHidden());
+}
+
+TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
+{
+    // Which program each check needs: APPLY the 64-bit one in the portable
+    // edition, the rules editor either of the two.
+    struct Case { const char* onDisk; int edition; int button; bool passes; };
+    const Case cases[] = {
+        {"App/firefox/firefox.exe", 1, 5, true},
+        {"App/firefox/firefox.exe", 1, 0, false},
+        {"App/Firefox64/firefox", 1, 0, true},
+        {"App/firefox64/firefox.exe", 1, 5, true},
+        {"firefox.exe", 0, 0, true},
+        {"firefox-bin", 0, 5, true},
+        {"App/firefox64/firefox.exe", 0, 0, false},
+        {"firefox.exe", 1, 0, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = QString("tree%1").arg(n++);
+        write(folder + "/" + c.onDisk, "elf");
+        window().setEditionSelected(c.edition, true);
+        window().setFolderText(path(folder));
+        window().setCheckValue(3, 0);
+        window().XPbtn_Click(c.button);
+        EXPECT_EQ(MyMod().PathValid, c.passes) << c.onDisk << " edition " << c.edition << " button " << c.button;
+    }
 }

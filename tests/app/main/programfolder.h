@@ -30,6 +30,9 @@ public:
         m_dir = std::make_unique<QTemporaryDir>();
         copyTree(QStringLiteral(VANTREL_SOURCE_DIR "/data"), path("data"));
         resetMyMod(paths());
+        // The profile search reads the user's home: point it into the test folder.
+        m_home = qgetenv("HOME");
+        qputenv("HOME", path("home").toUtf8());
         resetProgramEnding();
         setProgramEndHandler([this] { ++programEnds; });
         setAdministratorTest([] { return false; });
@@ -44,6 +47,7 @@ public:
         releaseInstanceLock();
         boxes.reset();
         setAdministratorTest({});
+        qputenv("HOME", m_home);
         setProgramEndHandler([] {});
         resetProgramEnding();
         resetMyMod();
@@ -84,6 +88,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QTemporaryDir m_locks;
+    QByteArray m_home;
     std::unique_ptr<platform::ScopedMsgBoxHandler> boxes;
 };
 
