@@ -1,0 +1,268 @@
+#include "frmgridfixture.h"
+
+#include "controls/tabstrip.h"
+#include "platform/units.h"
+#include "rules/rulesfile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vantrel::rules {
+namespace {
+
+using test::FrmGridTest;
+
+TEST_F(FrmGridTest, OpensOnTheCustomViewRules)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.OptP[1]->isChecked());
+    ASSERT_EQ(view().Cols(), 5);
+    EXPECT_EQ(view().ColHeading(0), mod.T(54));
+    EXPECT_EQ(view().ColHeading(4), QLatin1Char(' ') + mod.T(57));
+    EXPECT_EQ(view().ColType(1), 3);
+    EXPECT_TRUE(view().ColLocked(2));
+    ASSERT_EQ(view().ItemCount(), 3);
+    EXPECT_EQ(view().CellText(2, 0), QStringLiteral("a.three"));
+    EXPECT_EQ(view().CellText(2, 2), QStringLiteral("TRUE"));
+    EXPECT_EQ(view().CellText(2, 4), QStringLiteral(" Third rule."));
+    EXPECT_EQ(view().CellBackColor(0, 2), StateGreen);
+    EXPECT_EQ(view().CellBackColor(1, 2), StateRed);
+    EXPECT_EQ(view().CellBackColor(2, 2), StateRed);
+    EXPECT_EQ(view().CellBackColor(1, 3), StateGreen);
+    EXPECT_TRUE(w.CellGrid[0]->isVisible());
+    EXPECT_TRUE(w.XPbtnGrid[0]->isVisible());
+    EXPECT_FALSE(w.XPbtnGrid[1]->isVisible());
+    EXPECT_TRUE(w.CellGrid[0]->AllowEdit());
+    EXPECT_EQ(w.LblNFO->text(), mod.T(19) + QStringLiteral(": ") + mod.T(48) + QLatin1Char(' '));
+    EXPECT_EQ(w.windowTitle(), mod.AppTitle);
+}
+
+TEST_F(FrmGridTest, MissingRulesFileShowsTheRoutineBoxAndAnEmptyGrid)
+{
+    FrmGrid& w = open();
+    platform::ScopedMsgBoxHandler boxes;
+    w.CaricaGriglia(0, m_dir.filePath(QStringLiteral("missing.txt")));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_TRUE(boxes.requests()[0].prompt.startsWith(app::MyMod().T(25) + QStringLiteral(" CaricaGriglia()")));
+    EXPECT_TRUE(boxes.requests()[0].prompt.contains(QStringLiteral("missing.txt")));
+    EXPECT_EQ(view().Cols(), 5);
+    EXPECT_EQ(view().ItemCount(), 0);
+}
+
+TEST_F(FrmGridTest, ContinueLoadsTheEditorFileOfTheChosenSet)
+{
+    for (int set : {1, 0}) {
+        FrmGrid& w = open();
+        if (set == 0)
+            QTest::mouseClick(w.OptP[0], Qt::LeftButton);
+        click(w.XPbtnGrid[0]);
+        EXPECT_FALSE(w.CellGrid[0]->isVisible());
+        EXPECT_TRUE(w.CellGrid[1]->isVisible());
+        EXPECT_FALSE(w.PicOpt->isVisible());
+        EXPECT_FALSE(w.XPbtnGrid[0]->isVisible());
+        EXPECT_TRUE(w.XPbtnGrid[1]->isVisible());
+        EXPECT_EQ(w.CellGrid[1]->x(), w.CellGrid[0]->x());
+        EXPECT_EQ(w.Lbldata[1]->text(), app::MyMod().T(63));
+        EXPECT_TRUE(w.TxtAdd[1]->text().isEmpty());
+        EXPECT_FALSE(w.TxtAdd[1]->isReadOnly());
+        ASSERT_EQ(editor().Cols(), 4);
+        if (set == 1) {
+            ASSERT_EQ(editor().ItemCount(), 2);
+            EXPECT_EQ(editor().CellText(1, 1), QStringLiteral("\"Hello\""));
+        } else {
+            ASSERT_EQ(editor().ItemCount(), 1);
+            EXPECT_EQ(editor().CellText(0, 0), QStringLiteral("d.num"));
+        }
+        w.MostraFormPrincipale();
+    }
+}
+
+TEST_F(FrmGridTest, SetSwitchReloadsAndFollowsTheEditingOption)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    QTest::mouseClick(w.OptP[0], Qt::LeftButton);
+    EXPECT_EQ(view().ItemCount(), 2);
+    EXPECT_EQ(view().CellText(0, 0), QStringLiteral("d.one"));
+    EXPECT_FALSE(w.CellGrid[0]->AllowEdit());
+    EXPECT_FALSE(w.CellGrid[1]->AllowEdit());
+    EXPECT_EQ(w.LblNFO->text(), mod.T(19) + QStringLiteral(": ") + mod.T(47) + QLatin1Char(' '));
+    QTest::mouseClick(w.OptP[1], Qt::LeftButton);
+    EXPECT_EQ(view().ItemCount(), 3);
+    EXPECT_TRUE(w.CellGrid[0]->AllowEdit());
+    EXPECT_TRUE(w.CellGrid[1]->AllowEdit());
+}
+
+TEST_F(FrmGridTest, AddIsRefusedForThePromptAndForBlanks)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    for (const QString& text : {mod.T(60), QStringLiteral("   "), QString()}) {
+        platform::ScopedMsgBoxHandler boxes;
+        w.setRulesBoxText(0, text);
+        w.XPbtnGrid_Click(5);
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        EXPECT_EQ(boxes.requests()[0].prompt, mod.T(30) + QStringLiteral("\r\n") + mod.T(31));
+        EXPECT_EQ(boxes.requests()[0].buttons, platform::vbInformation);
+        EXPECT_EQ(boxes.requests()[0].title, mod.AppTitle);
+        EXPECT_EQ(view().ItemCount(), 3);
+    }
+}
+
+TEST_F(FrmGridTest, AddInViewModeTakesTheBoxesAndTheirColours)
+{
+    FrmGrid& w = open();
+    w.aTab->setCurrentTab(1);
+    w.aTab_TabClick(0);
+    w.setRulesBoxText(0, QStringLiteral(" new.rule "));
+    w.setRulesBoxText(1, QStringLiteral("Typed comment"));
+    click(w.XPundo[0]);                       // state FALSE -> TRUE, red against FALSE
+    EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
+    click(w.XPbtnGrid[5]);
+    ASSERT_EQ(view().ItemCount(), 4);
+    EXPECT_EQ(view().Row(), 3);
+    EXPECT_EQ(view().CellText(3, 0), QStringLiteral(" new.rule "));
+    EXPECT_EQ(view().CellText(3, 2), QStringLiteral("TRUE"));
+    EXPECT_EQ(view().CellText(3, 3), QStringLiteral("FALSE"));
+    EXPECT_EQ(view().CellText(3, 4), QStringLiteral("Typed comment"));
+    EXPECT_TRUE(view().CellChecked(3, 1));
+    EXPECT_EQ(view().CellBackColor(3, 2), StateRed);
+    EXPECT_EQ(view().CellBackColor(3, 3), StateGreen);
+    // The boxes keep their texts, so the same rule can be added again.
+    click(w.XPbtnGrid[5]);
+    EXPECT_EQ(view().ItemCount(), 5);
+}
+
+TEST_F(FrmGridTest, AddInEditorModeTakesTheFourBoxes)
+{
+    FrmGrid& w = open();
+    w.XPbtnGrid_Click(0);
+    w.setRulesBoxText(0, QStringLiteral("e.rule"));
+    w.TxtAdd[1]->setText(QStringLiteral("\"Text\""));
+    w.TxtAdd[2]->setText(QStringLiteral("\"\""));
+    w.setRulesBoxText(1, QStringLiteral("c"));
+    w.XPbtnGrid_Click(5);
+    ASSERT_EQ(editor().ItemCount(), 3);
+    EXPECT_EQ(editor().CellText(2, 0), QStringLiteral("e.rule"));
+    EXPECT_EQ(editor().CellText(2, 1), QStringLiteral("\"Text\""));
+    EXPECT_EQ(editor().CellText(2, 2), QStringLiteral("\"\""));
+    EXPECT_EQ(editor().CellText(2, 3), QStringLiteral("c"));
+    EXPECT_EQ(view().ItemCount(), 3);
+}
+
+TEST_F(FrmGridTest, DeleteNeedsTheEditingOption)
+{
+    FrmGrid& w = open();
+    view().RowColSet(1);
+    app::MyMod().AllowConfigEdit = false;
+    w.XPbtnGrid_Click(6);
+    EXPECT_EQ(view().ItemCount(), 3);
+    app::MyMod().AllowConfigEdit = true;
+    w.aTab->setCurrentTab(1);
+    w.aTab_TabClick(0);
+    click(w.XPbtnGrid[6]);
+    ASSERT_EQ(view().ItemCount(), 2);
+    EXPECT_EQ(view().CellText(1, 0), QStringLiteral("a.three"));
+    EXPECT_TRUE(w.CellGrid[0]->AllowDelete());
+}
+
+TEST_F(FrmGridTest, ZoomInThenOutRestoresTheNormalLayout)
+{
+    FrmGrid& w = open();
+    const QSize normal = w.size();
+    const QRect grid = w.CellGrid[0]->geometry();
+    click(w.XPbtnGrid[4]);
+    EXPECT_TRUE(app::MyMod().GridZoom);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.XPbtnGrid[4]->isVisible());
+    EXPECT_TRUE(w.XPbtnGrid[2]->isVisible());
+    EXPECT_GT(w.CellGrid[0]->width(), grid.width());
+    click(w.XPbtnGrid[2]);
+    EXPECT_FALSE(app::MyMod().GridZoom);
+    EXPECT_EQ(w.size(), normal);
+    EXPECT_TRUE(w.XPbtnGrid[4]->isVisible());
+    EXPECT_FALSE(w.XPbtnGrid[2]->isVisible());
+    EXPECT_EQ(w.CellGrid[0]->y(), grid.y());
+}
+
+TEST_F(FrmGridTest, ToggleButtonsColourTheStateBox)
+{
+    FrmGrid& w = open();
+    w.aTab->setCurrentTab(1);
+    w.aTab_TabClick(0);
+    const auto base = [&](int i) { return platform::fromQColor(w.TxtAdd[std::size_t(i)]->palette().color(QPalette::Base)); };
+    click(w.XPundo[1]);
+    EXPECT_EQ(w.TxtAdd[2]->text(), QStringLiteral("TRUE"));
+    EXPECT_EQ(base(1), StateRed);
+    click(w.XPundo[0]);
+    EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
+    EXPECT_EQ(base(1), StateGreen);
+}
+
+TEST_F(FrmGridTest, PromptIsClearedWhenTheBoxTakesTheFocus)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    w.aTab->setCurrentTab(1);
+    w.aTab_TabClick(0);
+    EXPECT_EQ(w.rulesBoxText(0), mod.T(60));
+    QTest::mouseClick(w.TxtRules[0], Qt::LeftButton);
+    w.TxtRules_GotFocus(0);
+    EXPECT_TRUE(w.rulesBoxText(0).isEmpty());
+    w.setRulesBoxText(1, QStringLiteral("kept"));
+    w.TxtRules_GotFocus(1);
+    EXPECT_EQ(w.rulesBoxText(1), QStringLiteral("kept"));
+}
+
+TEST_F(FrmGridTest, TabClickShowsThePageOfTheCurrentTab)
+{
+    FrmGrid& w = open();
+    const auto& tab = w.aTab->tabInfo(1);
+    QTest::mousePress(w.aTab, Qt::LeftButton, {}, QPoint(tab.Left + tab.Width / 2, tab.Top + tab.Height / 2));
+    EXPECT_EQ(w.aTab->CurrentTab(), 1);
+    EXPECT_TRUE(w.Pgrid[1]->isVisible());
+    EXPECT_FALSE(w.Pgrid[0]->isVisible());
+}
+
+TEST_F(FrmGridTest, CheckBoxColumnBecomesTheState)
+{
+    FrmGrid& w = open();
+    struct Case {
+        const char* check;
+        const char* state;
+        std::uint32_t colour;
+    };
+    // Row 0 has the default "true".
+    const Case cases[] = {{"1", "TRUE", StateGreen}, {"0", "FALSE", StateRed}, {"Vero", "TRUE", StateGreen},
+                          {"falso", "FALSE", StateRed}};
+    view().RowColSet(0);
+    for (const Case& c : cases) {
+        view().setCellText(0, 1, QString::fromUtf8(c.check));
+        w.CellGrid_MouseUp(0);
+        EXPECT_EQ(view().CellText(0, 2), QString::fromUtf8(c.state)) << c.check;
+        EXPECT_EQ(view().CellText(0, 1), QString::fromUtf8(c.state)) << c.check;
+        EXPECT_EQ(view().CellBackColor(0, 2), c.colour) << c.check;
+    }
+}
+
+TEST_F(FrmGridTest, ClosingFromTheTitleBarReturnsToTheMainWindow)
+{
+    FrmGrid& w = open();
+    QTest::mouseClick(w.OptP[0], Qt::LeftButton);
+    w.XPbtnGrid_Click(0);
+    const int shown = host.mainShown;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.loaded());
+    EXPECT_EQ(host.mainShown, shown + 1);
+    EXPECT_TRUE(w.OptP[1]->isChecked());
+    EXPECT_EQ(view().ItemCount(), 3);
+    EXPECT_TRUE(w.XPbtnGrid[0]->isVisibleTo(&w));
+    EXPECT_FALSE(w.XPbtnGrid[1]->isVisibleTo(&w));
+}
+
+} // namespace
+} // namespace vantrel::rules
