@@ -1,0 +1,159 @@
+#pragma once
+
+#include "dialogs/dialogerror.h"
+#include "dialogs/shelldialogevents.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+
+class QWidget;
+
+namespace vantrel::dialogs {
+
+class ShellFileDialog;
+
+// One file or folder dialog's settings: shows the folder browser and reports
+// what the user chose. Every dialog is Qt's widget-based file dialog.
+//
+// Failures follow one rule: with CancelError on, the showing member throws a
+// DialogError (source "Common Dialog " and the dialog's kind); with it off, the
+// member returns false and LastError() holds the code. The user's cancel is
+// dlgerr::Cancelled. A Version of 0 always throws dlgerr::CannotCreate.
+class ShellDialog {
+public:
+    // `version` is the system's dialog generation: 10 by default; below 6 the
+    // open and save dialogs take their classic form; 0 refuses every dialog.
+    explicit ShellDialog(int version = 10);
+    ~ShellDialog();
+    ShellDialog(const ShellDialog&) = delete;
+    ShellDialog& operator=(const ShellDialog&) = delete;
+
+    ShellDialogEvents& events() { return m_events; }
+
+    // The folder browser, owned by `parent`, with `hint` above the folder list
+    // and InitDir as the start folder. True when a folder was chosen: FileName
+    // then holds its path. `rtnFolderIconIndex` receives 0 (Linux has no system
+    // image list) and `rtnItem` the chosen folder. `returnFriendlyPath` gives the
+    // same path: a Linux folder has one name only.
+    bool ShowBrowseForFolder(QWidget* parent, const QString& hint = {}, bool returnFriendlyPath = false,
+                             int wantEvents = 0, int* rtnFolderIconIndex = nullptr, QString* rtnItem = nullptr);
+
+    // From an event handler: closes a showing file or classic dialog with
+    // `exitCode` (true when done); during a folder browser, disables its OK
+    // button and returns false.
+    bool CloseDialog(QWidget* xpDialog = nullptr, qint32 exitCode = dlgerr::Cancelled);
+
+    // Forgets the state kept for dialogs of this client identifier (for an
+    // empty one, the state of dialogs shown without one).
+    void ResetClientData(const QString& clientDataGuid);
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+    int Version() const { return int(m_state & VersionMask); }
+    // Resets every setting but Version; does nothing while a dialog is up.
+    void Clear();
+    bool CancelError() const { return m_state & CancelErrorBit; }
+    void setCancelError(bool on);
+    QString ClientDataGUID() const { return m_clientDataGuid; }
+    QString FileName() const { return m_fileName; }
+    void setFileName(const QString& name);
+    QString FileTitle() const;
+    QString InitDir() const { return m_initDir; }
+    void setInitDir(const QString& folder);
+    QString DialogTitle() const { return m_dialogTitle; }
+    void setDialogTitle(const QString& title);
+    QString Filter() const;
+    void setFilter(const QString& filter);
+    qint32 FlagsFolderBrowsing() const { return m_flagsFolderBrowsing; }
+    void setFlagsFolderBrowsing(qint32 flags) { m_flagsFolderBrowsing = flags; }
+    qint32 FlagsDialog() const;
+    void setFlagsDialog(qint32 flags);
+    qint32 FlagsDialogEx() const { return m_flagsDialogEx; }
+    void setFlagsDialogEx(qint32 flags);
+    qint32 CustomData() const { return m_customData; }
+    void setCustomData(qint32 value) { m_customData = value; }
+    qint32 MaxFileSize() const { return m_maxFileSize == 0 ? 520 : m_maxFileSize; }
+    void setMaxFileSize(qint32 size);
+    qint32 FilterIndex() const;
+    void setFilterIndex(qint32 index);
+    QString DefaultExt() const { return m_defaultExt; }
+    void setDefaultExt(const QString& ext);
+    qint32 MinimumBufferSizeRequired() const { return m_minimumBufferSize; }
+
+    // The code that the last failing member left when CancelError was off.
+    qint32 LastError() const { return m_lastError; }
+
+    // A GUID naming a dialog's kept state per application and client; an
+    // empty `dialogId` gives an empty text, an empty `appId` the application's name.
+    QString CreateClientDataGUID(const QString& dialogId, const QString& appId = {},
+                                 const QString& clientId = QStringLiteral("All Clients")) const;
+
+    // The folder that the next folder browser (or file dialog) keeps the user
+    // within: a path, a special-folder number 0 to 255, a braced known-folder
+    // identifier, or a shell path "::{...}". True when a root was stored.
+    bool SetRootFolder(const QVariant& rootFolder);
+    // Row `folderId` (0 to 125) of the known-folder table; empty otherwise.
+    QString GetKnownFolderGUID(int folderId) const;
+
+private:
+    // The state word: the version, the error mode and what a showing dialog has up.
+    static constexpr quint32 VersionMask = 0x7F;
+    static constexpr quint32 CancelErrorBit = 0x80;
+    static constexpr quint32 PlacesAtTop = 0x100;
+    static constexpr quint32 CustomModeMask = 0xF000;
+    static constexpr quint32 WantDialogEvents = 0x10000;
+    static constexpr quint32 WantControlEvents = 0x20000;
+    static constexpr quint32 BrowserShown = 1u << 24;
+    static constexpr quint32 BrowserReady = 1u << 25;
+    static constexpr quint32 BrowserSelectPending = 1u << 26;
+    static constexpr quint32 OkButtonTaken = 1u << 28;
+    static constexpr quint32 ClassicClosing = 1u << 29;
+    static constexpr quint32 ClassicUp = 1u << 30;
+    static constexpr quint32 FileDialogLive = 1u << 31;
+    static constexpr quint32 ShowingBits = 0xFF030000;   // cleared when a member returns
+    static constexpr quint32 BusyBits = BrowserReady | OkButtonTaken | ClassicClosing | ClassicUp | FileDialogLive;
+
+    bool eventsWanted() const { return m_state & (WantDialogEvents | WantControlEvents); }
+    bool browserReady() const { return m_state & BrowserReady; }
+
+    // Runs an event handler; one that throws closes the dialog and its
+    // exception waits for the showing member to rethrow it.
+    template <class Handler, class... Args>
+    void fire(const Handler& handler, Args&&... args);
+    void rethrowPending();
+    // The end of every showing member: the error rule for `code` (0: none).
+    bool finish(bool result, qint32 code, DialogKind kind);
+
+    bool browserOk(ShellFileDialog& dialog, const QStringList& names);
+    bool browserEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
+    QString rootFolderPath() const;
+
+    ShellDialogEvents m_events;
+    quint32 m_state = 0;
+    QString m_tag;
+    QString m_clientDataGuid;
+    QString m_fileName;
+    int m_fileOffset = 0;
+    QString m_initDir;
+    QString m_dialogTitle;
+    QString m_filter;
+    qint32 m_flagsFolderBrowsing = 0;
+    qint32 m_flagsDialog = 0;
+    qint32 m_flagsDialogEx = 0;
+    qint32 m_customData = 0;
+    qint32 m_maxFileSize = 0;
+    qint32 m_filterIndex = 0;
+    QString m_defaultExt;
+    qint32 m_minimumBufferSize = 0;
+    qint32 m_lastError = 0;
+    qint32 m_closeCode = 0;               // the exit code CloseDialog closed with
+    QString m_rootFolder;
+
+    QPointer<ShellFileDialog> m_dialog;      // the dialog that is up, if any
+    std::exception_ptr m_pending;
+};
+
+} // namespace vantrel::dialogs

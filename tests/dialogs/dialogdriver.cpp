@@ -1,0 +1,149 @@
+#include "dialogdriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QTest>
+#include <QTimer>
+
+namespace vantrel::dialogs::testing {
+
+namespace {
+
+// Qt's file dialog keeps its state in QtProject.conf under the user's
+// configuration folder: the tests keep theirs in a folder of their own.
+struct PrivateHome {
+    PrivateHome()
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (dir.path() + "/.config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (dir.path() + "/.local/share").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", (dir.path() + "/.cache").toLocal8Bit());
+    }
+    QTemporaryDir dir;
+};
+const PrivateHome privateHome;
+
+constexpr int WatchdogMs = 5000;
+
+void closeEverything()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            box->done(QMessageBox::Cancel);
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+} // namespace
+
+DialogDriver::DialogDriver(std::function<void(ShellFileDialog&)> step)
+    : m_step(std::move(step))
+{
+    QTimer::singleShot(0, [this] { poll(); });
+    auto* watchdog = new QTimer(QApplication::instance());
+    watchdog->setSingleShot(true);
+    watchdog->setObjectName(QStringLiteral("dialogWatchdog"));
+    QObject::connect(watchdog, &QTimer::timeout, [watchdog] {
+        closeEverything();
+        watchdog->deleteLater();
+    });
+    watchdog->start(WatchdogMs);
+}
+
+DialogDriver::~DialogDriver()
+{
+    m_done = true;
+    for (QTimer* timer : QApplication::instance()->findChildren<QTimer*>(QStringLiteral("dialogWatchdog")))
+        delete timer;
+}
+
+void DialogDriver::poll()
+{
+    if (m_done || m_ran)
+        return;
+    auto* dialog = qobject_cast<ShellFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) {
+        QTimer::singleShot(10, [this] { poll(); });
+        return;
+    }
+    m_ran = true;
+    m_step(*dialog);
+}
+
+void typeAndAccept(ShellFileDialog& dialog, const QString& text)
+{
+    QLineEdit* edit = dialog.nameEdit();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    pressOk(dialog);
+}
+
+void pressOk(ShellFileDialog& dialog)
+{
+    QPushButton* ok = dialog.okButton();
+    if (ok && ok->isEnabled())
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        dialog.accept();
+}
+
+void pressCancel(ShellFileDialog& dialog)
+{
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+void answerNextMessageBox(int standardButton, QString* text)
+{
+    auto* timer = new QTimer(QApplication::instance());
+    timer->setObjectName(QStringLiteral("dialogWatchdog"));
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, standardButton, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (text)
+            *text = box->text();
+        if (QAbstractButton* button = box->button(QMessageBox::StandardButton(standardButton)))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            box->done(standardButton);
+    });
+    timer->start();
+}
+
+Tree::Tree()
+{
+    m_dir.setAutoRemove(true);
+}
+
+QString Tree::path(const QString& relative) const
+{
+    return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+}
+
+QString Tree::makeFolder(const QString& relative) const
+{
+    QDir().mkpath(path(relative));
+    return path(relative);
+}
+
+QString Tree::makeFile(const QString& relative, const QByteArray& content) const
+{
+    QFile file(path(relative));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path(relative);
+}
+
+} // namespace vantrel::dialogs::testing

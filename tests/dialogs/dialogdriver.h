@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dialogs/shellfiledialog.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace vantrel::dialogs::testing {
+
+// Runs `step` on the file dialog once it is up (from the event loop of its
+// exec()), and guards the test with a watchdog: after a few seconds every
+// message box is closed and every dialog rejected, so no test can hang.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<void(ShellFileDialog&)> step);
+    ~DialogDriver();
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    bool ran() const { return m_ran; }
+
+private:
+    void poll();
+    std::function<void(ShellFileDialog&)> m_step;
+    bool m_ran = false;
+    bool m_done = false;
+};
+
+// Types into the dialog's name field and presses its OK button, as a user would.
+void typeAndAccept(ShellFileDialog& dialog, const QString& text);
+void pressOk(ShellFileDialog& dialog);
+void pressCancel(ShellFileDialog& dialog);
+
+// Answers the next message box (from its own exec()) with the button of `role`.
+void answerNextMessageBox(int standardButton, QString* text = nullptr);
+
+// A folder tree for the dialogs: a temporary folder that lives for the test.
+class Tree {
+public:
+    Tree();
+    QString path(const QString& relative = {}) const;
+    QString makeFolder(const QString& relative) const;
+    QString makeFile(const QString& relative, const QByteArray& content = "x") const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace vantrel::dialogs::testing

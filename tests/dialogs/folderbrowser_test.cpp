@@ -1,0 +1,265 @@
+#include "dialogdriver.h"
+#include "dialogs/shelldialog.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace vantrel::dialogs;
+using namespace vantrel::dialogs::testing;
+
+namespace {
+
+// What the main window does: Clear, InitDir, FlagsDialog, then the browser.
+ShellDialog& preparedAsTheMainWindowDoes(ShellDialog& browser, const QString& start)
+{
+    browser.Clear();
+    browser.setInitDir(start);
+    browser.setFlagsDialog(6184);
+    return browser;
+}
+
+} // namespace
+
+TEST(FolderBrowser, OkOnTheStartFolderReturnsIt)
+{
+    Tree tree;
+    const QString start = tree.makeFolder(QStringLiteral("Firefox"));
+    ShellDialog browser;
+    preparedAsTheMainWindowDoes(browser, start);
+    QString shownOn;
+    DialogDriver driver([&](ShellFileDialog& dialog) {
+        shownOn = dialog.directory().absolutePath();
+        pressOk(dialog);
+    });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr, QStringLiteral("Choose the Firefox folder")));
+    EXPECT_TRUE(driver.ran());
+    EXPECT_EQ(shownOn, start);
+    EXPECT_EQ(browser.FileName(), start);
+    EXPECT_EQ(browser.FileTitle(), QStringLiteral("Firefox"));
+    EXPECT_EQ(browser.FlagsFolderBrowsing(), 0x40) << "the flags it ran with stay";
+    EXPECT_EQ(browser.FlagsDialog(), 6184);
+}
+
+TEST(FolderBrowser, TypedSubfolderIsChosen)
+{
+    Tree tree;
+    const QString sub = tree.makeFolder(QStringLiteral("top/sub"));
+    ShellDialog browser;
+    browser.setInitDir(tree.path(QStringLiteral("top")));
+    QString item;
+    int icon = 7;
+    DialogDriver driver([](ShellFileDialog& dialog) { typeAndAccept(dialog, QStringLiteral("sub")); });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr, {}, false, 0, &icon, &item));
+    EXPECT_EQ(browser.FileName(), sub);
+    EXPECT_EQ(item, sub);
+    EXPECT_EQ(icon, 0);
+}
+
+TEST(FolderBrowser, HintSitsInARowAboveTheList)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    QString hint;
+    bool above = false;
+    DialogDriver driver([&](ShellFileDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("browserHint"));
+        auto* list = dialog.findChild<QWidget*>(QStringLiteral("splitter"));
+        if (label && list) {
+            hint = label->text();
+            above = label->isVisible() && label->geometry().bottom() <= list->geometry().top();
+        }
+        pressCancel(dialog);
+    });
+    browser.ShowBrowseForFolder(nullptr, QStringLiteral("Pick the folder of Firefox"));
+    EXPECT_EQ(hint, QStringLiteral("Pick the folder of Firefox"));
+    EXPECT_TRUE(above);
+}
+
+TEST(FolderBrowser, CancelWithoutCancelErrorReturnsFalse)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    browser.setFileName(QStringLiteral("/old"));
+    int icon = 7;
+    DialogDriver driver([](ShellFileDialog& dialog) { pressCancel(dialog); });
+    EXPECT_FALSE(browser.ShowBrowseForFolder(nullptr, {}, false, 0, &icon));
+    EXPECT_EQ(browser.FileName(), QString());
+    EXPECT_EQ(icon, 0);
+    EXPECT_EQ(browser.LastError(), dlgerr::Cancelled);
+}
+
+TEST(FolderBrowser, CancelWithCancelErrorThrows)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    browser.setCancelError(true);
+    DialogDriver driver([](ShellFileDialog& dialog) { pressCancel(dialog); });
+    try {
+        browser.ShowBrowseForFolder(nullptr);
+        FAIL() << "no error raised";
+    } catch (const DialogError& error) {
+        EXPECT_EQ(error.number(), dlgerr::Cancelled);
+        EXPECT_EQ(error.source(), QStringLiteral("Common Dialog BrowseForFolder"));
+        EXPECT_EQ(error.description(), QStringLiteral("Cancel was selected"));
+    }
+}
+
+TEST(FolderBrowser, VersionZeroAlwaysThrows)
+{
+    ShellDialog browser(0);
+    try {
+        browser.ShowBrowseForFolder(nullptr);
+        FAIL() << "no error raised";
+    } catch (const DialogError& error) {
+        EXPECT_EQ(error.number(), dlgerr::CannotCreate);
+    }
+}
+
+TEST(FolderBrowser, FlagsGainedAreWrittenBack)
+{
+    struct Case { qint32 set; qint32 after; };
+    const Case cases[] = {{0, 0x40}, {0x80, 0x40D0}, {0x8000, 0x8040}, {0x41, 0x41}};
+    Tree tree;
+    for (const Case& c : cases) {
+        ShellDialog browser;
+        browser.setInitDir(tree.path());
+        browser.setFlagsFolderBrowsing(c.set);
+        DialogDriver driver([](ShellFileDialog& dialog) { pressCancel(dialog); });
+        browser.ShowBrowseForFolder(nullptr);
+        EXPECT_EQ(browser.FlagsFolderBrowsing(), c.after) << c.set;
+    }
+}
+
+TEST(FolderBrowser, RootFolderBoundsOneBrowserOnly)
+{
+    Tree tree;
+    const QString root = tree.makeFolder(QStringLiteral("root"));
+    ShellDialog browser;
+    browser.setInitDir(root);
+    ASSERT_TRUE(browser.SetRootFolder(root));
+    QString first, second;
+    for (QString* shown : {&first, &second}) {
+        DialogDriver driver([&](ShellFileDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton")), Qt::LeftButton);
+            *shown = dialog.directory().absolutePath();
+            pressCancel(dialog);
+        });
+        browser.ShowBrowseForFolder(nullptr);
+    }
+    EXPECT_EQ(first, root) << "the browser stays within its root";
+    EXPECT_EQ(second, tree.path()) << "the root served one browser";
+}
+
+TEST(FolderBrowserEvents, InitSelectionAndLiveTitle)
+{
+    Tree tree;
+    const QString sub = tree.makeFolder(QStringLiteral("sub"));
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    std::vector<std::string> seen;
+    QString titleDuringInit;
+    browser.events().DialogBrowseFoldersInit = [&](QWidget* window) {
+        seen.push_back("init");
+        browser.setDialogTitle(QStringLiteral("Changed live"));
+        titleDuringInit = window->windowTitle();
+    };
+    browser.events().DialogBrowseFoldersOnSelectionChanged = [&](const QString& item) {
+        if (item == sub)
+            seen.push_back("selected sub");
+    };
+    QString titleAfter;
+    DialogDriver driver([&](ShellFileDialog& dialog) {
+        titleAfter = dialog.windowTitle();
+        dialog.selectFile(sub);
+        pressOk(dialog);
+    });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr, {}, false, 1));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "init");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "selected sub"), seen.end());
+    EXPECT_EQ(titleAfter, QStringLiteral("Changed live"));
+    EXPECT_EQ(titleDuringInit, QStringLiteral("Changed live"));
+    EXPECT_EQ(browser.FileName(), sub);
+}
+
+TEST(FolderBrowserEvents, NoEventsWithoutWantEvents)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    int fired = 0;
+    browser.events().DialogBrowseFoldersInit = [&](QWidget*) { ++fired; };
+    browser.events().DialogBrowseFoldersEvent = [&](QObject*, QEvent*) { ++fired; };
+    DialogDriver driver([](ShellFileDialog& dialog) { pressOk(dialog); });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr));
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(FolderBrowserEvents, ValidationFailureKeepsTheDialogOpenUnlessTheHandlerCloses)
+{
+    Tree tree;
+    for (const bool close : {false, true}) {
+        ShellDialog browser;
+        browser.setInitDir(tree.path());
+        QString invalid;
+        bool stillOpen = false;
+        browser.events().DialogBrowseFoldersValidateFailed = [&](const QString& name, bool& closeDialog) {
+            invalid = name;
+            closeDialog = close;
+        };
+        DialogDriver driver([&](ShellFileDialog& dialog) {
+            dialog.nameEdit()->setText(QStringLiteral("no such folder"));
+            dialog.accept();
+            stillOpen = dialog.isVisible();
+            if (stillOpen)
+                pressCancel(dialog);
+        });
+        EXPECT_FALSE(browser.ShowBrowseForFolder(nullptr, {}, false, 1));
+        EXPECT_EQ(invalid, QStringLiteral("no such folder"));
+        EXPECT_EQ(stillOpen, !close);
+        EXPECT_EQ(browser.LastError(), dlgerr::Cancelled);
+    }
+}
+
+TEST(FolderBrowserEvents, CloseDialogDisablesOk)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    bool closed = true;
+    bool okEnabled = true;
+    browser.events().DialogBrowseFoldersInit = [&](QWidget*) { closed = browser.CloseDialog(); };
+    DialogDriver driver([&](ShellFileDialog& dialog) {
+        okEnabled = dialog.okButton()->isEnabled();
+        pressCancel(dialog);
+    });
+    browser.ShowBrowseForFolder(nullptr, {}, false, 1);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(okEnabled);
+}
+
+TEST(FolderBrowserEvents, ThrowingHandlerClosesTheDialogAndReachesTheCaller)
+{
+    Tree tree;
+    ShellDialog browser;
+    browser.setInitDir(tree.path());
+    browser.events().DialogBrowseFoldersInit = [](QWidget*) { throw std::runtime_error("handler failed"); };
+    DialogDriver driver([](ShellFileDialog& dialog) { pressOk(dialog); });
+    EXPECT_THROW(browser.ShowBrowseForFolder(nullptr, {}, false, 1), std::runtime_error);
+    EXPECT_EQ(browser.FileName(), QString());
+    browser.events().DialogBrowseFoldersInit = nullptr;
+    browser.Clear();
+    EXPECT_EQ(browser.InitDir(), QString()) << "the object is usable again after the throw";
+}
