@@ -1,0 +1,167 @@
+#include "frmgridfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vantrel::rules {
+namespace {
+
+class FrmGridSave : public test::FrmGridTest {
+protected:
+    QString profile(const char* name)
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("profiles/") + QLatin1String(name));
+        return m_dir.filePath(QStringLiteral("profiles/") + QLatin1String(name)) + QLatin1Char('/');
+    }
+    void setProfiles(const std::vector<QString>& dirs)
+    {
+        app::MyMod().ProfileDirs = dirs;
+        app::MyMod().ProfilePos = int(dirs.size());
+    }
+    // Opens the editor, enters editor mode and presses SALVA.
+    FrmGrid& saveFromEditor(bool defaultSet = false)
+    {
+        FrmGrid& w = open();
+        if (defaultSet)
+            QTest::mouseClick(w.OptP[0], Qt::LeftButton);
+        click(w.XPbtnGrid[0]);
+        click(w.XPbtnGrid[1]);
+        return w;
+    }
+    QString logLine(const QString& message) const
+    {
+        return host.log.timestamp() + QStringLiteral("  \u00A4  ") + message;
+    }
+
+    const QByteArray customUserJs = "user_pref (\"a.one\",true);\r\n"
+                                    "user_pref (\"a.two\",false);\r\n"
+                                    "user_pref (\"a.three\",true);\r\n"
+                                    "user_pref (\"b.num\",5);\r\n"
+                                    "user_pref (\"b.str\",\"Hello\");\r\n";
+};
+
+TEST_F(FrmGridSave, WritesUserJsIntoEveryProfileAndSavesTheRules)
+{
+    const QString a = profile("a");
+    const QString b = profile("b");
+    setProfiles({a, a, b});
+    FrmGrid& w = saveFromEditor();
+    EXPECT_EQ(bytesOf(a + "user.js"), customUserJs);
+    EXPECT_EQ(bytesOf(b + "user.js"), customUserJs);
+    const app::MyModState& mod = app::MyMod();
+    EXPECT_EQ(bytesOf(mod.RulesFileC1), QByteArray("a.one||true|true|First rule.\r\n"
+                                                   "a.two||false|true|Second rule.\r\n"
+                                                   "a.three||true|false|Third rule.\r\n"));
+    EXPECT_EQ(bytesOf(mod.RulesFileC2), QByteArray("b.num|5|0|A number.\r\nb.str|\"Hello\"|\"\"|A string."));
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_EQ(host.lines[0], logLine(QStringLiteral("about:config ") + mod.CustomSetName + QLatin1Char(' ') + mod.T(49)
+                                     + QStringLiteral(" (2)")));
+    EXPECT_GE(host.shownLast, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(host.mainShown, 1);
+    EXPECT_TRUE(w.XPbtnGrid[0]->isVisibleTo(&w));
+    EXPECT_EQ(w.LblNFO->text(), QStringLiteral("about:config - impostazioni ") + mod.CustomSetName + QLatin1Char(' ')
+                                    + mod.T(50) + host.log.timestamp() + QLatin1Char(' '));
+}
+
+TEST_F(FrmGridSave, DefaultSetWritesTheDefaultFilesAndLogsItsName)
+{
+    setProfiles({profile("a")});
+    const QByteArray customView = bytesOf(app::MyMod().RulesFileC1);
+    // A rule added in editor mode reaches both user.js and the default editor file.
+    FrmGrid& w = open();
+    QTest::mouseClick(w.OptP[0], Qt::LeftButton);
+    w.XPbtnGrid_Click(0);
+    w.setRulesBoxText(0, QStringLiteral("  added.rule "));
+    w.TxtAdd[1]->setText(QStringLiteral(" \"MiXed\" "));
+    w.setRulesBoxText(1, QStringLiteral("line|one"));
+    w.XPbtnGrid_Click(5);
+    w.XPbtnGrid_Click(1);
+    const app::MyModState& mod = app::MyMod();
+    EXPECT_EQ(bytesOf(mod.RulesFileD1), QByteArray("d.one||false|true|Default one.\r\nd.two||true|true|Default two.\r\n"));
+    EXPECT_EQ(bytesOf(mod.RulesFileD2), QByteArray("d.num|1|0|Default number.\r\nadded.rule|\"MiXed\"||line one"));
+    EXPECT_EQ(bytesOf(mod.RulesFileC1), customView);
+    EXPECT_EQ(bytesOf(mod.ProfileDirs[0] + "user.js"), QByteArray("user_pref (\"d.one\",false);\r\n"
+                                                                  "user_pref (\"d.two\",true);\r\n"
+                                                                  "user_pref (\"d.num\",1);\r\n"
+                                                                  "user_pref (\"added.rule\",\"MiXed\");\r\n"));
+    ASSERT_EQ(host.lines.size(), 1u);
+    EXPECT_TRUE(host.lines[0].contains(QStringLiteral("about:config ") + mod.DefaultSetName + QLatin1Char(' ')));
+    // Leaving selects the custom set again.
+    EXPECT_TRUE(w.OptP[1]->isChecked());
+}
+
+TEST_F(FrmGridSave, NoProfileShowsTheMessageAndWritesNothing)
+{
+    const QByteArray before = bytesOf(app::MyMod().RulesFileC2);
+    for (const std::vector<QString>& dirs : {std::vector<QString>{}, std::vector<QString>{QStringLiteral("  ")}}) {
+        setProfiles(dirs);
+        platform::ScopedMsgBoxHandler boxes;
+        FrmGrid& w = open();
+        click(w.XPbtnGrid[0]);
+        editor().setCellText(0, 1, QStringLiteral("99"));
+        click(w.XPbtnGrid[1]);
+        ASSERT_EQ(boxes.requests().size(), 1u);
+        const app::MyModState& mod = app::MyMod();
+        EXPECT_EQ(boxes.requests()[0].prompt, QStringLiteral("\r\n\r\n") + mod.T(72) + QStringLiteral("\r\n\r\n")
+                                                  + mod.T(73) + QStringLiteral("\r\n\r\n") + mod.T(74)
+                                                  + QStringLiteral("\r\n") + mod.T(75) + QStringLiteral("\r\n")
+                                                  + mod.T(76));
+        EXPECT_EQ(boxes.requests()[0].title, mod.AppTitle);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_TRUE(w.CellGrid[1]->isVisible());
+        EXPECT_EQ(bytesOf(mod.RulesFileC2), before);
+        EXPECT_TRUE(host.lines.empty());
+        w.MostraFormPrincipale();
+    }
+}
+
+TEST_F(FrmGridSave, AFailingProfileIsLoggedAndTheOthersWritten)
+{
+    const QString a = profile("a");
+    const QString gone = m_dir.filePath(QStringLiteral("profiles/gone/"));
+    setProfiles({gone, a});
+    saveFromEditor();
+    EXPECT_EQ(bytesOf(a + "user.js"), customUserJs);
+    ASSERT_EQ(host.lines.size(), 2u);
+    EXPECT_TRUE(host.lines[0].contains(gone + QStringLiteral("user.js")));
+    EXPECT_TRUE(host.lines[1].endsWith(QStringLiteral(" (1)")));
+}
+
+TEST_F(FrmGridSave, FailedRulesSaveShowsTheBoxAndLogsNoSuccess)
+{
+    setProfiles({profile("a")});
+    app::MyMod().RulesFileC1 = m_dir.filePath(QStringLiteral("no-folder/VTL-user-C1.txt"));
+    const QByteArray editorBefore = bytesOf(app::MyMod().RulesFileC2);
+    platform::ScopedMsgBoxHandler boxes;
+    FrmGrid& w = open();
+    click(w.XPbtnGrid[0]);
+    click(w.XPbtnGrid[1]);
+    ASSERT_EQ(boxes.requests().size(), 2u);   // the missing view file on opening, then the save
+    EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(app::MyMod().T(25) + QStringLiteral(" SalvaUserGrids()")));
+    EXPECT_EQ(bytesOf(app::MyMod().RulesFileC2), editorBefore);
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FrmGridSave, PortableEditionWritesTheOneProfile)
+{
+    host.standard = false;
+    const QString portable = profile("portable");
+    app::MyMod().UserJsPath = portable + "user.js";
+    saveFromEditor();
+    EXPECT_EQ(bytesOf(portable + "user.js"), customUserJs);
+    ASSERT_EQ(host.lines.size(), 1u);
+
+    platform::ScopedMsgBoxHandler boxes;
+    app::MyMod().UserJsPath = m_dir.filePath(QStringLiteral("no-portable/Data/profile/user.js"));
+    saveFromEditor();
+    EXPECT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(host.lines.size(), 1u);
+}
+
+} // namespace
+} // namespace vantrel::rules
