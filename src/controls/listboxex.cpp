@@ -430,12 +430,7 @@ QRect ListBoxEx::surfaceRect() const
     return area;
 }
 
-int ListBoxEx::letterHeight(bool bold) const
-{
-    QFont f = font();
-    f.setBold(bold);
-    return QFontMetrics(f).height();
-}
+int ListBoxEx::letterHeight() const { return QFontMetrics(font()).height(); }
 
 void ListBoxEx::layoutScrollBar()
 {

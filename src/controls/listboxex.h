@@ -160,7 +160,7 @@ private:
     QRect surfaceRect() const;                 // the drawing area, in widget pixels
     int scaleWidth() const { return surfaceRect().width(); }
     int scaleHeight() const { return surfaceRect().height(); }
-    int letterHeight(bool bold = false) const; // height of "A"
+    int letterHeight() const;                  // height of "A" in the font
     void layoutScrollBar();
     // [Scroll bar]
     int topRow() const;

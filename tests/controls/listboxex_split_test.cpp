@@ -103,3 +103,28 @@ TEST_F(SplitToLines, NothingToSplitFails)
     EXPECT_THROW(splitToLines(QString(), 100, true, metrics), RuntimeError);
     EXPECT_THROW(splitToLines(QStringLiteral("\r\n"), 100, true, metrics), RuntimeError);
 }
+
+// With a fixed-pitch font a width of k characters plus one pixel lets lines
+// of up to k characters through.
+TEST(ListBoxExSplitTable, LinesBreakAtTheLastDelimiterThatFits)
+{
+    QFont mono(QStringLiteral("DejaVu Sans Mono"), 10);
+    mono.setStyleHint(QFont::Monospace);
+    const QFontMetrics metrics(mono);
+    const int w = metrics.horizontalAdvance(QLatin1Char('m'));
+    if (metrics.horizontalAdvance(QLatin1Char('i')) != w)
+        GTEST_SKIP() << "no fixed-pitch font";
+    struct Case { QString text; int chars; QStringList lines; };
+    const Case cases[] = {
+        {"hello world", 20, {"hello world"}},
+        {"hello world", 8, {"hello", "world"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"aaaa bbbb", 5, {"aaaa", "bbbb"}},
+        {"a.b", 10, {"a.b"}},
+        {"abc", 2, {"ab", "c"}},          // the last character alone does not fit beside the rest
+        {"one two three four", 9, {"one two", "three", "four"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitToLines(c.text, c.chars * w + 1, true, metrics), c.lines)
+            << c.text.toStdString() << " / " << c.chars;
+}
