@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,15 @@ namespace fb = vantrel::controls::framebox;
 namespace {
 
 constexpr OleColor Ambient = 0xF0F0F0;   // the container's background in these tests
+
+// A pointer move over widget to pos, sent straight to it (QTest::mouseMove
+// drops a move to where the pointer already is).
+void moveTo(QWidget* widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
 
 OleColor pixel(const QImage& image, int x, int y) { return fromQColor(image.pixelColor(x, y)); }
 OleColor pixel(const FrameBox& frame, int x, int y) { return pixel(frame.image(), x, y); }
@@ -577,17 +587,17 @@ TEST_F(FrameBoxTest, FontSetterCopiesOnlyBoldItalicNameAndSize)
     EXPECT_TRUE(result.strikeOut());
 }
 
-TEST_F(FrameBoxTest, MouseMoveReportsThePointAndButtons)
+TEST_F(FrameBoxTest, MouseMoveReportsThePointButtonsAndShift)
 {
     FrameBox* frame = loaded(PropertyBag());
-    container.show();
     QSignalSpy moves(frame, &FrameBox::MouseMove);
-    QTest::mouseMove(frame, QPoint(30, 40));
-    ASSERT_GE(moves.count(), 1);
-    const QList<QVariant> last = moves.last();
-    EXPECT_EQ(last.at(0).toInt(), 0);
-    EXPECT_FLOAT_EQ(last.at(2).toFloat(), 30.0f);
-    EXPECT_FLOAT_EQ(last.at(3).toFloat(), 40.0f);
+    moveTo(frame, QPoint(30, 40));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(12.5, 7), frame->mapToGlobal(QPointF(12.5, 7)), Qt::NoButton,
+                     Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendEvent(frame, &drag);
+    ASSERT_EQ(moves.count(), 2);
+    EXPECT_EQ(moves.at(0), (QList<QVariant>{short(0), short(0), 30.0f, 40.0f}));
+    EXPECT_EQ(moves.at(1), (QList<QVariant>{short(3), short(3), 12.5f, 7.0f}));
 }
 
 // ---- Styles ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +26,15 @@ const QColor XpHot1(230, 139, 44);
 const QColor XpHot2(255, 200, 60);
 const QColor XpHot3(255, 199, 60);
 const QColor XpFace(252, 252, 254);
+
+// A pointer move over widget to pos, sent straight to it (QTest::mouseMove
+// drops a move to where the pointer already is).
+void moveTo(QWidget* widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
 
 QColor at(const TabStrip& strip, int x, int y) { return strip.image().pixelColor(x, y); }
 
@@ -336,7 +346,7 @@ TEST_F(TabStripTest, HoveringATabMarksItAndTheTimerEndsTheMark)
 {
     TabStrip* strip = editorStrip();
     const TabStrip::TabInfo& second = strip->tabInfo(1);
-    QTest::mouseMove(strip, middleOf(*strip, 1));
+    moveTo(strip, middleOf(*strip, 1));
     EXPECT_EQ(strip->HotTab(), 1);
     // The orange mark of a hovered tab lies in rows 2 to 4.
     const int x = second.Left + second.Width / 2;
@@ -345,12 +355,12 @@ TEST_F(TabStripTest, HoveringATabMarksItAndTheTimerEndsTheMark)
     EXPECT_EQ(at(*strip, x, 4), XpHot3);
 
     // Off every tab but still on the strip: the mark ends at once.
-    QTest::mouseMove(strip, QPoint(700, 100));
+    moveTo(strip, QPoint(700, 100));
     EXPECT_EQ(strip->HotTab(), -1);
     EXPECT_EQ(at(*strip, x, 2), XpEdge);
 
     // Over the tab again, then the pointer leaves: the timer ends the mark.
-    QTest::mouseMove(strip, middleOf(*strip, 1));
+    moveTo(strip, middleOf(*strip, 1));
     EXPECT_EQ(strip->HotTab(), 1);
     QTest::qWait(40);
     EXPECT_EQ(strip->HotTab(), 1);   // still over the strip
@@ -362,7 +372,7 @@ TEST_F(TabStripTest, HoveringATabMarksItAndTheTimerEndsTheMark)
 TEST_F(TabStripTest, HotTrackingOffNeitherRepaintsNorMarks)
 {
     TabStrip* strip = editorStrip();
-    QTest::mouseMove(strip, middleOf(*strip, 1));
+    moveTo(strip, middleOf(*strip, 1));
     ASSERT_EQ(strip->HotTab(), 1);
     // Switching it off removes the mark at once.
     strip->setHotTracking(false);
@@ -370,15 +380,15 @@ TEST_F(TabStripTest, HotTrackingOffNeitherRepaintsNorMarks)
     EXPECT_EQ(at(*strip, middleOf(*strip, 1).x(), 2), XpEdge);
 
     const int calls = randomCalls;
-    QTest::mouseMove(strip, middleOf(*strip, 0) + QPoint(1, 0));
-    QTest::mouseMove(strip, middleOf(*strip, 1) + QPoint(1, 0));
+    moveTo(strip, middleOf(*strip, 0) + QPoint(1, 0));
+    moveTo(strip, middleOf(*strip, 1) + QPoint(1, 0));
     EXPECT_EQ(randomCalls, calls);   // no repaint
     EXPECT_EQ(strip->HotTab(), -1);
 
     // Switching it on shows nothing until the pointer moves.
     strip->setHotTracking(true);
     EXPECT_EQ(randomCalls, calls);
-    QTest::mouseMove(strip, middleOf(*strip, 1));
+    moveTo(strip, middleOf(*strip, 1));
     EXPECT_EQ(strip->HotTab(), 1);
     EXPECT_GT(randomCalls, calls);
 }
@@ -386,18 +396,18 @@ TEST_F(TabStripTest, HotTrackingOffNeitherRepaintsNorMarks)
 TEST_F(TabStripTest, CursorOverATabIsTheMouseIcon)
 {
     TabStrip* strip = editorStrip();
-    QTest::mouseMove(strip, middleOf(*strip, 0));
+    moveTo(strip, middleOf(*strip, 0));
     EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
 
     strip->setMouseIcon(QCursor(Qt::PointingHandCursor));
     EXPECT_EQ(strip->cursor().shape(), Qt::PointingHandCursor);   // assigned at once
-    QTest::mouseMove(strip, QPoint(700, 100));
+    moveTo(strip, QPoint(700, 100));
     EXPECT_EQ(strip->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(strip, middleOf(*strip, 1));
+    moveTo(strip, middleOf(*strip, 1));
     EXPECT_EQ(strip->cursor().shape(), Qt::PointingHandCursor);
 
     strip->setHotTracking(false);
-    QTest::mouseMove(strip, QPoint(700, 100));
+    moveTo(strip, QPoint(700, 100));
     EXPECT_EQ(strip->cursor().shape(), Qt::PointingHandCursor);   // unchanged without hot tracking
 }
 
@@ -575,7 +585,7 @@ TEST_F(TabStripTest, HotCaptionIsNavyInStyles0And1)
     for (const int style : {0, 1, 2}) {
         TabStrip* strip = editorStrip(style);
         EXPECT_EQ(navyPixels(*strip, 1), 0) << style;
-        QTest::mouseMove(strip, middleOf(*strip, 1));
+        moveTo(strip, middleOf(*strip, 1));
         ASSERT_EQ(strip->HotTab(), 1);
         EXPECT_EQ(navyPixels(*strip, 1) > 0, style != 2) << style;
         EXPECT_EQ(navyPixels(*strip, 0), 0) << style;
@@ -617,7 +627,7 @@ TEST_F(TabStripTest, SavesAGalleryOfEveryStyle)
         strip->setTabCaption(2, QStringLiteral("  THIRD  "));
         strip->setTabIcon(2, Picture::icon(icon));
         strip->setCurrentTab(1);
-        QTest::mouseMove(strip, middleOf(*strip, 2));
+        moveTo(strip, middleOf(*strip, 2));
         save(strip, "hot_icon");
         strip->setShowFocusRect(true);
         strip->setFocus();
