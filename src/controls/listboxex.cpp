@@ -220,34 +220,33 @@ void ListBoxEx::changed(const QString& name)
     DrawList();
 }
 
-#define LISTBOXEX_SETTER(Name, member, Type)          \
-    void ListBoxEx::set##Name(Type value)             \
-    {                                                 \
-        if (value == member)                          \
-            return;                                   \
-        member = value;                               \
-        changed(QStringLiteral(#Name));               \
-    }
+// A look property: stored, reported and drawn, unless it already has the value.
+template <typename T>
+void ListBoxEx::assign(T& member, T value, const char* name)
+{
+    if (value == member)
+        return;
+    member = value;
+    changed(QString::fromLatin1(name));
+}
 
-LISTBOXEX_SETTER(ForeColor, m_foreColor, OleColor)
-LISTBOXEX_SETTER(BackColor, m_backColor, OleColor)
-LISTBOXEX_SETTER(SelColor, m_selColor, OleColor)
-LISTBOXEX_SETTER(SelForeColor, m_selForeColor, OleColor)
-LISTBOXEX_SETTER(GridColor, m_gridColor, OleColor)
-LISTBOXEX_SETTER(BackGradientCol, m_backGradientCol, OleColor)
-LISTBOXEX_SETTER(SelGradientCol, m_selGradientCol, OleColor)
-LISTBOXEX_SETTER(BackGradient, m_backGradient, int)
-LISTBOXEX_SETTER(SelGradient, m_selGradient, int)
-LISTBOXEX_SETTER(FullRowSelect, m_fullRowSelect, bool)
-LISTBOXEX_SETTER(FocusRectangle, m_focusRectangle, bool)
-LISTBOXEX_SETTER(ShowIcon, m_showIcon, bool)
-LISTBOXEX_SETTER(StrechIcon, m_strechIcon, bool)
-LISTBOXEX_SETTER(IconFocus, m_iconFocus, bool)
-LISTBOXEX_SETTER(TextAlignment, m_textAlignment, int)
-LISTBOXEX_SETTER(GridLines, m_gridLines, bool)
-LISTBOXEX_SETTER(SelectionStyle, m_selectionStyle, int)
-
-#undef LISTBOXEX_SETTER
+void ListBoxEx::setForeColor(OleColor color) { assign(m_foreColor, color, "ForeColor"); }
+void ListBoxEx::setBackColor(OleColor color) { assign(m_backColor, color, "BackColor"); }
+void ListBoxEx::setSelColor(OleColor color) { assign(m_selColor, color, "SelColor"); }
+void ListBoxEx::setSelForeColor(OleColor color) { assign(m_selForeColor, color, "SelForeColor"); }
+void ListBoxEx::setGridColor(OleColor color) { assign(m_gridColor, color, "GridColor"); }
+void ListBoxEx::setBackGradientCol(OleColor color) { assign(m_backGradientCol, color, "BackGradientCol"); }
+void ListBoxEx::setSelGradientCol(OleColor color) { assign(m_selGradientCol, color, "SelGradientCol"); }
+void ListBoxEx::setBackGradient(int value) { assign(m_backGradient, value, "BackGradient"); }
+void ListBoxEx::setSelGradient(int value) { assign(m_selGradient, value, "SelGradient"); }
+void ListBoxEx::setFullRowSelect(bool on) { assign(m_fullRowSelect, on, "FullRowSelect"); }
+void ListBoxEx::setFocusRectangle(bool on) { assign(m_focusRectangle, on, "FocusRectangle"); }
+void ListBoxEx::setShowIcon(bool on) { assign(m_showIcon, on, "ShowIcon"); }
+void ListBoxEx::setStrechIcon(bool on) { assign(m_strechIcon, on, "StrechIcon"); }
+void ListBoxEx::setIconFocus(bool on) { assign(m_iconFocus, on, "IconFocus"); }
+void ListBoxEx::setTextAlignment(int value) { assign(m_textAlignment, value, "TextAlignment"); }
+void ListBoxEx::setGridLines(bool on) { assign(m_gridLines, on, "GridLines"); }
+void ListBoxEx::setSelectionStyle(int value) { assign(m_selectionStyle, value, "SelectionStyle"); }
 
 void ListBoxEx::setPicture(const platform::OptionalPicture& picture)
 {

@@ -179,6 +179,8 @@ private:
     void selectOnly(int index);
     void selectRange(int from, int to);
     void changed(const QString& name);         // report, then redraw
+    template <typename T>
+    void assign(T& member, T value, const char* name);
     // [Input]
     void handlePress(int button, int shift, Qt::KeyboardModifiers keys, double x, double y);
     bool setListIndexSafe(int index);
