@@ -8,11 +8,14 @@
 #include "platform/olecolor.h"
 #include "platform/propertybag.h"
 #include "platform/runtimeerror.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace vantrel::controls {
 
@@ -66,7 +69,8 @@ void TabStrip::readProperties(const platform::PropertyBag& bag)
 {
     m_style = bag.read<int>(QStringLiteral("Style"), 0);
     // A saved count below 1 would leave no tab to draw or select: one tab.
-    const int tabs = std::max(1, bag.read<int>(QStringLiteral("Tabs"), 1));
+    // The count is a 16-bit value.
+    const int tabs = std::clamp(bag.read<int>(QStringLiteral("Tabs"), 1), 1, 32767);
     m_tabs.assign(static_cast<std::size_t>(tabs), TabInfo{});
     for (int i = 0; i < tabs; ++i) {
         TabInfo& tab = m_tabs[static_cast<std::size_t>(i)];
@@ -154,6 +158,7 @@ void TabStrip::setTabCaption(int index, const QString& caption)
 
 void TabStrip::setTabs(int tabs)
 {
+    platform::CInt(tabs);   // a 16-bit value: more raises error 6
     if (tabs < 1)
         return;
     report(QStringLiteral("Tabs"));

@@ -137,6 +137,15 @@ TEST_F(TabStripTest, TabsBelowOneIsIgnored)
     EXPECT_EQ(strip->Tabs(), 2);
     EXPECT_EQ(strip->CurrentTab(), 1);
     EXPECT_EQ(reports.count(), 0);
+
+    // The count is 16-bit: more overflows, and nothing changes.
+    try {
+        strip->setTabs(40000);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), rterr::Overflow);
+    }
+    EXPECT_EQ(strip->Tabs(), 2);
 }
 
 TEST_F(TabStripTest, GrowingKeepsCaptionsAndSelectsTheFirstTab)
@@ -274,7 +283,7 @@ TEST_F(TabStripTest, SavedSettingsLoadBackTheSame)
 TEST_F(TabStripTest, LoadingMendsACountOrCurrentTabOutOfRange)
 {
     struct Case { int tabs, current, expectedTabs, expectedCurrent; };
-    const Case cases[] = {{0, 0, 1, 0}, {-3, 0, 1, 0}, {2, 5, 2, 0}, {2, -1, 2, 0}, {3, 2, 3, 2}};
+    const Case cases[] = {{0, 0, 1, 0}, {-3, 0, 1, 0}, {2, 5, 2, 0}, {2, -1, 2, 0}, {3, 2, 3, 2}, {100000, 1, 32767, 1}};
     for (const Case& c : cases) {
         PropertyBag bag = editorBag(2, 2);
         bag.write(QStringLiteral("Tabs"), c.tabs);
