@@ -1,0 +1,257 @@
+// The grid widget at 10k, 100k and 1M rows of 6 columns, offscreen, in a
+// viewport of about 40 rows: painting one screen at the top, the middle and
+// the end and with 99.99% of the rows filtered out; 100 page-downs; 100
+// wheel steps; ColWidthAutoSize. The peer, on the same data and viewport: a
+// QTableView over a QStandardItemModel (painting one screen, the same page
+// and wheel steps). Grids are built once per size outside the timed part.
+//
+//   bench_grid_view                               every size
+//   bench_grid_view --benchmark_filter='/10000$'  the smallest size only (CI)
+#include "controls/grid/cellgrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QWheelEvent>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace vantrel::controls::grid;
+
+namespace {
+
+constexpr int Columns = 6;
+constexpr QSize Viewport(760, 860);
+
+// The application is made before the first grid, so that the grids (held in
+// statics made later) are destroyed before it at exit.
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_grid_view";
+    static char* argv[] = {name, nullptr};
+    static const std::unique_ptr<QApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *app;
+}
+
+QFont benchFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QString cellText(int row, int col)
+{
+    switch (col) {
+    case 0: return QStringLiteral("browser.setting.%1").arg(row);
+    case 1: return QString::number((row * 7919) % 100000);
+    case 2: return (row % 10000) == 0 ? QStringLiteral("rare") : QStringLiteral("common");
+    default: return QStringLiteral("value %1/%2").arg(row).arg(col);
+    }
+}
+
+std::unique_ptr<CellGrid> makeGrid(int rows)
+{
+    application();
+    auto grid = std::make_unique<CellGrid>();
+    grid->setFont(benchFont());
+    grid->setFontHeader(benchFont());
+    grid->resize(Viewport);
+    grid->show();
+    grid->setRedraw(false);
+    CellGridModel& model = grid->model();
+    for (int c = 0; c < Columns; ++c)
+        model.AddColumn(QStringLiteral("Column %1").arg(c), 1800, 4, c == 1 ? 1 : 0);
+    for (int r = 0; r < rows; ++r) {
+        QString line;
+        for (int c = 0; c < Columns; ++c) {
+            if (c)
+                line += QLatin1Char('\t');
+            line += cellText(r, c);
+        }
+        model.AddRow(line);
+    }
+    grid->setRedraw(true);
+    return grid;
+}
+
+CellGrid& gridOf(int rows)
+{
+    application();
+    static std::map<int, std::unique_ptr<CellGrid>> grids;
+    auto& slot = grids[rows];
+    if (!slot)
+        slot = makeGrid(rows);
+    return *slot;
+}
+
+struct Peer {
+    QStandardItemModel model;
+    QTableView view;
+};
+
+Peer& peerOf(int rows)
+{
+    application();
+    static std::map<int, std::unique_ptr<Peer>> peers;
+    auto& slot = peers[rows];
+    if (!slot) {
+        application();
+        slot = std::make_unique<Peer>();
+        slot->model.setColumnCount(Columns);
+        slot->model.setRowCount(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                slot->model.setItem(r, c, new QStandardItem(cellText(r, c)));
+        slot->view.setModel(&slot->model);
+        slot->view.setFont(benchFont());
+        slot->view.verticalHeader()->setDefaultSectionSize(20);
+        slot->view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        slot->view.resize(Viewport);
+        slot->view.show();
+    }
+    return *slot;
+}
+
+enum Where { Top, Middle, End };
+
+void sendKey(QWidget* target, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void sendWheel(QWidget* target, int delta)
+{
+    const QPoint at(100, 200);
+    QWheelEvent wheel(at, target->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+void scrollTo(CellGrid& grid, Where where)
+{
+    const int rows = grid.model().ItemCount();
+    const int row = where == Top ? 0 : where == Middle ? rows / 2 : rows - 1;
+    grid.model().RowColSet(row, 0);
+}
+
+void BM_PaintScreen(benchmark::State& state, Where where)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    scrollTo(grid, where);
+    for (auto _ : state)
+        grid.DrawGrid(true, false);
+    state.counters["rows_in_view"] = grid.model().RowLastVisible() - grid.model().RowFirstVisible() + 1;
+}
+
+void BM_PaintFiltered(benchmark::State& state)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    grid.model().FilterOn(QStringLiteral("rare"), 2, SearchEquals);
+    grid.model().RowColSet(-1, -1);
+    for (auto _ : state)
+        grid.DrawGrid(true, false);
+    grid.model().FilterOff();
+}
+
+void BM_PageDown100(benchmark::State& state)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        scrollTo(grid, Top);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i)
+            sendKey(&grid, Qt::Key_PageDown);
+    }
+}
+
+void BM_Wheel100(benchmark::State& state)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        scrollTo(grid, Top);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i)
+            sendWheel(&grid, -120);
+    }
+}
+
+void BM_ColWidthAutoSize(benchmark::State& state)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    for (auto _ : state)
+        grid.ColWidthAutoSize(0);
+}
+
+void BM_PeerPaintScreen(benchmark::State& state, Where where)
+{
+    Peer& peer = peerOf(int(state.range(0)));
+    QScrollBar* bar = peer.view.verticalScrollBar();
+    bar->setValue(where == Top ? 0 : where == Middle ? bar->maximum() / 2 : bar->maximum());
+    QImage image(peer.view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        peer.view.viewport()->render(&painter);
+    }
+}
+
+void BM_PeerPageDown100(benchmark::State& state)
+{
+    Peer& peer = peerOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        peer.view.setCurrentIndex(peer.model.index(0, 0));
+        peer.view.verticalScrollBar()->setValue(0);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i)
+            sendKey(&peer.view, Qt::Key_PageDown);
+    }
+}
+
+void BM_PeerWheel100(benchmark::State& state)
+{
+    Peer& peer = peerOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        peer.view.verticalScrollBar()->setValue(0);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i)
+            sendWheel(peer.view.viewport(), -120);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_PaintScreen, top, Top)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PaintScreen, middle, Middle)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PaintScreen, end, End)->Apply(sizes);
+BENCHMARK(BM_PaintFiltered)->Apply(sizes);
+BENCHMARK(BM_PageDown100)->Apply(sizes);
+BENCHMARK(BM_Wheel100)->Apply(sizes);
+BENCHMARK(BM_ColWidthAutoSize)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PeerPaintScreen, top, Top)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PeerPaintScreen, middle, Middle)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PeerPaintScreen, end, End)->Apply(sizes);
+BENCHMARK(BM_PeerPageDown100)->Apply(sizes);
+BENCHMARK(BM_PeerWheel100)->Apply(sizes);
