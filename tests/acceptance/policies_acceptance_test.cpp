@@ -21,6 +21,11 @@ struct PolicyCase {
     bool removeAuxiliary;    // ChkCustom(1)
 };
 
+void PrintTo(const PolicyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 QStringList filesBelow(const QString& folder)
 {
     QStringList files;
