@@ -610,3 +610,32 @@ TEST_F(ListBoxExTest, TheListScrollsWithFlatAndStandardBars)
         EXPECT_EQ(topRow(), 0) << flat;
     }
 }
+
+TEST_F(ListBoxExTest, ADoubleClickRaisesDbClickOnce)
+{
+    addLines(3);
+    list.Refresh();
+    showList();
+    EventLog events(list);
+    click(1);
+    QTest::mouseDClick(&list, Qt::LeftButton, {}, rowCentre(1));
+    EXPECT_EQ(events.count("DbClick"), 1);
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
+TEST(ListBoxExBorder, TheBorderFollowsAppearanceAndBorderStyle)
+{
+    ListBoxEx list;
+    list.resize(100, 60);
+    list.Refresh();
+    QImage shown = list.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 30), toQColor(vbButtonShadow).rgb());     // sunken 3D edge
+    EXPECT_EQ(shown.pixel(1, 30), toQColor(vb3DDKShadow).rgb());
+    EXPECT_EQ(shown.pixel(2, 30), 0xFFFFFFFFu);
+    list.setAppearance(0);
+    shown = list.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 30), toQColor(vbWindowFrame).rgb());      // flat single line
+    EXPECT_EQ(shown.pixel(1, 30), 0xFFFFFFFFu);
+    list.setBorderStyle(0);
+    EXPECT_EQ(list.grab().toImage().pixel(0, 30), 0xFFFFFFFFu);
+}
