@@ -182,7 +182,9 @@ void XPbtn::focusOutEvent(QFocusEvent* event)
 
 void XPbtn::leaveTest()
 {
-    if (m_pointerOver && m_pointerOver(*this))
+    // A disabled button raises no mouse events; the test goes on once it is
+    // enabled again.
+    if (!isEnabled() || (m_pointerOver && m_pointerOver(*this)))
         return;
     const QPointer<XPbtn> alive(this);
     m_overTimer.stop();

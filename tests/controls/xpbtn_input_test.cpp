@@ -283,6 +283,18 @@ TEST_F(XPbtnInput, DisabledButtonRaisesNoMouseEvents)
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
 }
 
+TEST_F(XPbtnInput, DisabledButtonRaisesNoMouseOutUntilEnabledAgain)
+{
+    moveTo({10, 10});
+    button.setEnabled(false);
+    log.clear();
+    away();
+    EXPECT_TRUE(log.isEmpty());
+    button.setEnabled(true);
+    QTest::qWait(40);
+    EXPECT_EQ(log, QStringList{"MouseOut 0"});
+}
+
 TEST_F(XPbtnInput, HoverPictureUntilTheLeaveTest)
 {
     QImage normalImage(8, 8, QImage::Format_RGB32), hoverImage(8, 8, QImage::Format_RGB32);
