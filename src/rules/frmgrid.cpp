@@ -3,6 +3,7 @@
 #include "app/mymod.h"
 #include "app/windowregistry.h"
 #include "controls/grid/cellgrid.h"
+#include "controls/searchbox.h"
 #include "controls/tabstrip.h"
 #include "controls/xpbtn.h"
 #include "platform/olecolor.h"
@@ -227,11 +228,14 @@ void FrmGrid::buildPageEditor()
     }
 
     for (std::size_t i = 0; i < TxtRules.size(); ++i) {
-        auto* box = new QLineEdit(page);
-        box->setAlignment(Qt::AlignCenter);
+        auto* box = new controls::SearchBox(page);
+        box->InitProperties();
+        box->setAlignment(2);
         box->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
-        box->setClearButtonEnabled(true);
-        box->installEventFilter(this);
+        box->setButtonIcon(false);
+        box->setButtonClear(true);
+        box->setToolTipFechar(QStringLiteral("Cancella il testo"));
+        box->editor()->installEventFilter(this);
         TxtRules[i] = box;
     }
     place(TxtRules[0], 120, 360, 6135, 330);
@@ -384,7 +388,7 @@ bool FrmGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         for (std::size_t i = 0; i < TxtRules.size(); ++i) {
-            if (watched == TxtRules[i])
+            if (watched == TxtRules[i]->editor())
                 TxtRules_GotFocus(int(i));
         }
     }
@@ -417,7 +421,7 @@ void FrmGrid::Lbl_G2()
 
 QString FrmGrid::rulesBoxText(int index) const
 {
-    return TxtRules[std::size_t(index)]->text();
+    return TxtRules[std::size_t(index)]->Text();
 }
 
 void FrmGrid::setRulesBoxText(int index, const QString& text)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 
 namespace vantrel::controls {
+class SearchBox;
 class TabStrip;
 class XPbtn;
 namespace grid {
@@ -82,7 +83,7 @@ public:
     std::array<QRadioButton*, 2> OptP{};
     std::array<controls::XPbtn*, 7> XPbtnGrid{};
     std::array<QLabel*, 4> Lbldata{};
-    std::array<QLineEdit*, 2> TxtRules{};
+    std::array<controls::SearchBox*, 2> TxtRules{};
     std::array<QLineEdit*, 3> TxtAdd{};   // elements 1 and 2
     std::array<controls::XPbtn*, 2> XPundo{};
     QFrame* Shape = nullptr;

@@ -1,9 +1,12 @@
 #include "frmgridfixture.h"
 
+#include "controls/searchbox.h"
 #include "controls/tabstrip.h"
 #include "platform/units.h"
 #include "rules/rulesfile.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -209,12 +212,19 @@ TEST_F(FrmGridTest, PromptIsClearedWhenTheBoxTakesTheFocus)
     w.aTab->setCurrentTab(1);
     w.aTab_TabClick(0);
     EXPECT_EQ(w.rulesBoxText(0), mod.T(60));
-    QTest::mouseClick(w.TxtRules[0], Qt::LeftButton);
-    w.TxtRules_GotFocus(0);
+    const auto focusIn = [&](int i) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(w.TxtRules[std::size_t(i)]->editor(), &in);
+    };
+    focusIn(0);
     EXPECT_TRUE(w.rulesBoxText(0).isEmpty());
     w.setRulesBoxText(1, QStringLiteral("kept"));
-    w.TxtRules_GotFocus(1);
+    focusIn(1);
     EXPECT_EQ(w.rulesBoxText(1), QStringLiteral("kept"));
+    // Typed text equal to the prompt is cleared too.
+    w.setRulesBoxText(1, mod.T(61));
+    focusIn(1);
+    EXPECT_TRUE(w.rulesBoxText(1).isEmpty());
 }
 
 TEST_F(FrmGridTest, TabClickShowsThePageOfTheCurrentTab)
