@@ -691,6 +691,46 @@ TEST_F(FrameBoxTest, Style0WithoutCaptionStartsAtTheTop)
     EXPECT_EQ(pixel(*frame, 95, half), vbBlue);
 }
 
+TEST_F(FrameBoxTest, CaptionFollowsTheAlignment)
+{
+    // Style 3's caption rectangle runs from IconGap to W - IconGap over the header.
+    const QString caption = QStringLiteral("Options");
+    for (const int alignment : {0, 1, 2, 7}) {
+        PropertyBag bag;
+        bag.write(QStringLiteral("Style"), 3);
+        bag.write(QStringLiteral("HeaderStyle"), 0);
+        bag.write(QStringLiteral("TextBoxColor"), 0xFFFFFFu);
+        bag.write(QStringLiteral("Caption"), caption);
+        bag.write(QStringLiteral("Alignment"), alignment);
+        FrameBox* frame = loaded(bag, 200, 80);
+        const int textWidth = QFontMetrics(frame->Font()).horizontalAdvance(caption);
+        const int expectedLeft = alignment == 0 ? 6 : alignment == 1 ? 194 - textWidth : 6 + (188 - textWidth) / 2;
+        const QRect ink = inkBox(frame->image(), QRect(2, 1, 196, 20), dark);
+        EXPECT_NEAR(ink.left(), expectedLeft, 2) << alignment;
+        EXPECT_NEAR(ink.center().y(), 11, 3) << alignment;
+    }
+}
+
+TEST_F(FrameBoxTest, Style7BreaksTheEtchedLineUnderTheCaption)
+{
+    PropertyBag bag;
+    bag.write(QStringLiteral("Style"), 7);
+    bag.write(QStringLiteral("FillColor"), vbYellow);
+    bag.write(QStringLiteral("Caption"), QStringLiteral("Options"));
+    bag.write(QStringLiteral("Alignment"), 0);
+    FrameBox* frame = loaded(bag, 200, 40);
+    const QFontMetrics metrics(frame->Font());
+    const int half = static_cast<int>(std::nearbyint(metrics.height() / 2.0));
+    const int gapEnd = metrics.horizontalAdvance(QStringLiteral("Options")) + 6;
+    EXPECT_EQ(pixel(*frame, 0, half), vbYellow);
+    EXPECT_EQ(pixel(*frame, gapEnd - 1, half + 1), vbYellow);
+    EXPECT_EQ(pixel(*frame, gapEnd, half), translateColor(vb3DDKShadow));
+    EXPECT_EQ(pixel(*frame, gapEnd, half + 1), 0xFFFFFFu);
+    EXPECT_EQ(pixel(*frame, 199, half), translateColor(vb3DDKShadow));
+    frame->setEnabled(false);
+    EXPECT_EQ(pixel(*frame, 199, half), translateColor(vbGrayText));
+}
+
 TEST_F(FrameBoxTest, Style2ShadowSitsBehindTheCaptionBox)
 {
     PropertyBag bag;

@@ -523,6 +523,31 @@ TEST_F(TabStripTest, Style2MarksTheCurrentTabAndFramesThePage)
     EXPECT_EQ(at(*strip, 400, bt), QColor(227, 224, 208));
 }
 
+TEST_F(TabStripTest, Styles0And1FrameTabsAndPage)
+{
+    const QRgb hl = toQColor(vb3DHighlight).rgb(), lt = toQColor(vb3DLight).rgb();
+    const QRgb sh = toQColor(vbButtonShadow).rgb(), dk = toQColor(vb3DDKShadow).rgb();
+    const QRgb black = qRgb(0, 0, 0);
+    struct Probe { int x, y; QRgb color; };
+    for (const int style : {0, 1}) {
+        TabStrip* strip = editorStrip(style);
+        const TabStrip::TabInfo& current = strip->tabInfo(0);
+        const TabStrip::TabInfo& other = strip->tabInfo(1);
+        const int b = current.Top + current.Height, mid = current.Left + current.Width / 2;
+        const int otherMid = other.Left + other.Width / 2, rt = 784, bt = 136;
+        const std::vector<Probe> probes = style == 0
+            ? std::vector<Probe>{{mid, 0, hl},         {mid, 1, lt},          {otherMid, 2, hl}, {otherMid, 3, lt},
+                                 {0, b + 20, hl},      {1, b + 20, lt},       {rt - 1, b + 20, sh},
+                                 {rt, b + 20, dk},     {400, bt - 1, sh},     {400, bt, dk},     {400, b, hl}}
+            : std::vector<Probe>{{mid, 0, black},      {mid, 1, hl},          {otherMid, 0, black},
+                                 {otherMid, 1, qRgb(255, 255, 255)},          {0, b + 20, black},
+                                 {1, b + 20, hl},      {2, b + 20, hl},       {rt - 1, b + 20, sh},
+                                 {rt, b + 20, black},  {400, bt, black},      {400, bt - 1, sh}, {400, b, black}};
+        for (const Probe& p : probes)
+            EXPECT_EQ(at(*strip, p.x, p.y).rgb(), p.color) << "style " << style << " at " << p.x << "," << p.y;
+    }
+}
+
 TEST_F(TabStripTest, Style2ShadingStaysInItsRange)
 {
     struct Case { double grain; bool drops; };
