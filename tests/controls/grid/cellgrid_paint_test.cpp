@@ -1,0 +1,187 @@
+#include "controls/grid/cellgrid.h"
+#include "controls/grid/gridpaintcolor.h"
+#include "controls/grid/gridtheme.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::controls::grid;
+using namespace vantrel::platform;
+
+namespace {
+
+constexpr Rgb From = 0x204060;   // RGB(96, 64, 32)
+constexpr Rgb To = 0xC0A080;     // RGB(128, 160, 192)
+
+class GridPaint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        grid.setFont(font);
+        grid.setFontHeader(font);
+        grid.resize(420, 200);
+        grid.show();
+        grid.setThemeColor(ThemeCustom);
+        grid.setThemeCustomColorFrom(From);
+        grid.setThemeCustomColorTo(To);
+        grid.setRedraw(false);
+        grid.model().AddColumn(QStringLiteral("A"), 1500);
+        grid.model().AddColumn(QString(), 1500);
+        grid.model().AddRow(QStringLiteral("x\ty"));
+        grid.setRedraw(true);
+    }
+
+    QColor at(int x, int y) const { return QColor(grid.backBuffer().pixel(x, y)); }
+    static QColor rgb(Rgb c) { return rgbToQColor(c); }
+
+    // The header of display position 1 (it has no heading text).
+    QRect header() const
+    {
+        const int left = grid.model().ColLeftPx(1) + grid.RowNumberWidth() - 1;
+        return QRect(left, 0, grid.model().ColWidthPx(1) + 1, grid.HeaderBottom());
+    }
+
+    CellGrid grid;
+};
+
+} // namespace
+
+TEST_F(GridPaint, EachHeaderLookHasItsColours)
+{
+    const Rgb face = oleColorToRGB(vbButtonFace);
+    struct Sample { int style; int dx, dy; bool fromBottom; QColor expected; };
+    const Sample samples[] = {
+        {0, 0, 0, false, rgb(oleColorToRGB(vb3DHighlight))},
+        {0, 1, 1, false, rgb(oleColorToRGB(vb3DLight))},
+        {1, 0, 0, false, rgb(oleColorToRGB(vbButtonShadow))},
+        {1, 1, 1, false, rgb(face)},
+        {3, 1, 0, false, rgb(From)},
+        {3, 1, 1, true, rgb(From)},
+        {4, 1, 1, false, rgb(face)},
+        {4, 1, 1, true, QColor(197, 194, 178)},
+        {5, 1, 1, false, rgb(blendColors(From, To, 128))},
+        {5, 1, 1, true, rgb(From)},
+        {6, 1, 0, false, rgb(colorShift(To, 30))},
+        {7, 1, 0, false, rgb(colorShift(colorShift(face, -20), 30))},
+    };
+    for (const Sample& s : samples) {
+        grid.setThemeStyle(s.style);
+        const QRect h = header();
+        const int y = s.fromBottom ? h.top() + h.height() - s.dy : h.top() + s.dy;
+        EXPECT_EQ(at(h.left() + s.dx, y), s.expected) << "ThemeStyle " << s.style << " at " << s.dx << "," << s.dy
+                                                      << (s.fromBottom ? " from the bottom" : "");
+    }
+}
+
+TEST_F(GridPaint, UnknownStyleDrawsNoFace)
+{
+    grid.setThemeStyle(9);
+    const QRect h = header();
+    EXPECT_EQ(at(h.left() + 2, h.top() + 2), rgb(oleColorToRGB(grid.BackColorBkg())));
+}
+
+TEST_F(GridPaint, SortArrowOfThePrimaryColumn)
+{
+    grid.setThemeStyle(4);
+    grid.model().Sort(1, 1);
+    grid.Refresh();
+    const QRect h = header();
+    const int x = grid.model().ColLeftPx(1) + grid.model().ColWidthPx(1) + grid.RowNumberWidth() - 12;
+    const QColor ink = rgb(oleColorToRGB(vb3DDKShadow));
+    // Direction 1 points down: the widest line (9 pixels) is at the top.
+    EXPECT_EQ(at(x, h.top() + 6), ink);
+    EXPECT_EQ(at(x + 8, h.top() + 6), ink);
+    EXPECT_NE(at(x + 9, h.top() + 6), ink);
+    EXPECT_EQ(at(x + 4, h.top() + 10), ink);
+}
+
+TEST_F(GridPaint, CaptionBarSitsAboveTheHeaders)
+{
+    const int before = grid.HeaderBottom();
+    grid.setThemeStyle(3);
+    grid.setCaption(QStringLiteral("Rules"));
+    EXPECT_GT(grid.HeaderBottom(), before);
+    EXPECT_EQ(at(5, 0), rgb(From));
+}
+
+TEST_F(GridPaint, GridLinesByMode)
+{
+    grid.setGridColor(0x0000FF);
+    const int y = grid.RowTop(0);
+    const int xMid = grid.ColExtent(1).left() + 20;
+    const int xLine = grid.ColExtent(1).left();
+    struct Case { int mode; bool horizontal, vertical; };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, true}, Case{2, false, true}, Case{3, true, false}}) {
+        grid.setGridLines(c.mode);
+        EXPECT_EQ(at(xMid, y) == QColor(255, 0, 0), c.horizontal) << "GridLines " << c.mode;
+        EXPECT_EQ(at(xLine, y + 5) == QColor(255, 0, 0), c.vertical) << "GridLines " << c.mode;
+    }
+}
+
+TEST_F(GridPaint, SelectedRowTakesTheSelectionColour)
+{
+    grid.setBackColorSel(0x00FF00);
+    grid.model().RowColSet(0, -1);
+    const QRect e = grid.ColExtent(1);
+    EXPECT_EQ(at(e.left() + e.width() - 3, grid.RowTop(0) + 4), QColor(0, 255, 0));
+    grid.setFocusRowHighlight(false);
+    EXPECT_NE(at(e.left() + e.width() - 3, grid.RowTop(0) + 4), QColor(0, 255, 0));
+}
+
+TEST_F(GridPaint, ProgressBarFillsItsShare)
+{
+    grid.setRedraw(false);
+    grid.model().setColType(1, ColTypeProgress);
+    grid.model().setCellProgressValue(0, 1, 50);
+    grid.setCellProgressBarColor(0xFF0000);
+    grid.setRedraw(true);
+    grid.Refresh();
+    const QRect e = grid.ColExtent(1);
+    const int y = grid.RowTop(0) + 6;
+    EXPECT_EQ(at(e.left() + 4, y), QColor(0, 0, 255));
+    EXPECT_NE(at(e.left() + e.width() - 6, y), QColor(0, 0, 255));
+}
+
+TEST_F(GridPaint, CellToolTipShowsOnlyForTruncatedTextAfterTheDelay)
+{
+    grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
+    const QRect e = grid.ColExtent(1);
+    const QPoint over = grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5);
+    QTest::mouseMove(&grid, over);
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    QTest::qWait(700);
+    EXPECT_FALSE(tip->isVisible()) << "not before the delay";
+    QTest::qWait(1200);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_GE(tip->height(), grid.model().rowHeightPx(0));
+    tip->hide();
+
+    const QRect first = grid.ColExtent(0);
+    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(first.left() + 20, grid.RowTop(0) + 5));
+    QTest::qWait(1700);
+    EXPECT_FALSE(tip->isVisible()) << "x fits its column";
+}
+
+TEST_F(GridPaint, PressDuringTheDelayCancelsTheToolTip)
+{
+    grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
+    const QRect e = grid.ColExtent(1);
+    const QPoint over = grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5);
+    QTest::mouseMove(&grid, over);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, over);
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, over);
+    QTest::qWait(1700);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid) {
+            EXPECT_FALSE(w->isVisible());
+        }
+    }
+}
