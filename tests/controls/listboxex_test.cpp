@@ -639,3 +639,23 @@ TEST(ListBoxExBorder, TheBorderFollowsAppearanceAndBorderStyle)
     list.setBorderStyle(0);
     EXPECT_EQ(list.grab().toImage().pixel(0, 30), 0xFFFFFFFFu);
 }
+
+TEST_F(ListBoxExTest, GradientsRunFromTheSecondColourToTheFirst)
+{
+    list.setGridLines(false);
+    list.setBackGradientCol(0x000000);
+    list.setBackGradient(3);
+    addLines(2);
+    list.Refresh();
+    QImage shown = image();
+    EXPECT_EQ(shown.pixel(250, 0), qRgb(0, 0, 0));                 // BackGradientCol at the top
+    EXPECT_EQ(shown.pixel(250, 128), White);                       // BackColor at the bottom
+    list.setSelGradient(1);
+    list.setSelGradientCol(0x0000FF);
+    list.setSelColor(0x00FF00);
+    list.setListIndex(0);
+    shown = image();
+    const int drawWidth = 300 - (bar()->isHidden() ? 0 : bar()->width());
+    EXPECT_EQ(shown.pixel(0, 5), qRgb(255, 0, 0));                 // the selected row from SelGradientCol
+    EXPECT_EQ(shown.pixel(drawWidth - 1, 5), qRgb(0, 255, 0));     // to SelColor at the right
+}
