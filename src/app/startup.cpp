@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/runtimeerror.h"
 #include "platform/singleinstance.h"
+#include "rules/frmgrid.h"
 
 #include <QCryptographicHash>
 
@@ -223,9 +224,12 @@ void releaseAllWindows()
         frmLicense().unload();
     if (frmVTLExists())
         frmVTL().unload();
+    if (rules::frmGridExists())
+        rules::frmGrid().unload();
     releaseFrmSplash();
     releaseFrmLicense();
     releaseFrmVTL();
+    rules::releaseFrmGrid();
 }
 
 void releaseInstanceLock()

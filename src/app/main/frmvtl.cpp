@@ -21,18 +21,21 @@
 #include "app/main/windowcontrols.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
+#include "controls/searchbox.h"
 #include "controls/xpbtn.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/olecolor.h"
 #include "platform/runtimeerror.h"
 #include "platform/specialfolders.h"
+#include "rules/frmgrid.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <unistd.h>
 
@@ -164,9 +167,15 @@ void FrmVTL::buildMainPage()
     FrameBox[2] = makeFrame(page, QStringLiteral("FIREFOX INSTALLATION PATH"), 9.75);
     setTwipsGeometry(*FrameBox[2], 4215, 480, 4575, 1095);
 
-    LblPath = new QLineEdit(page);
-    LblPath->setAlignment(Qt::AlignCenter);
-    LblPath->setReadOnly(true);
+    LblPath = new controls::SearchBox(page);
+    LblPath->InitProperties();
+    LblPath->setFont(tahoma(8.25));
+    LblPath->setAlignment(2);
+    LblPath->setLocked(true);
+    LblPath->setButtonClear(false);
+    LblPath->setButtonIcon(false);
+    LblPath->setToolTipArrow(QString());
+    LblPath->setText(QString());
     LblPath->setEnabled(false);
     LblPath->setToolTip(QStringLiteral("Percorso Firefox"));
     setTwipsGeometry(*LblPath, 4320, 1080, 3735, 330);
@@ -181,7 +190,8 @@ void FrmVTL::buildMainPage()
         " Allow editing of about:config values",
     };
     for (int i = 0; i < 7; ++i) {
-        ChkCustom[i] = new QCheckBox(QString::fromLatin1(checkCaptions[i]), i < 5 ? page : nullptr);
+        // 5 and 6 move into the options frame when the options page is built.
+        ChkCustom[i] = new QCheckBox(QString::fromLatin1(checkCaptions[i]), i < 5 ? page : PicContainer[1]);
         connect(ChkCustom[i], &QCheckBox::clicked, this, [this, i] { ChkCustom_Click(i); });
     }
     const int checkTops[] = {1800, 2160, 2520, 2880, 3360};
@@ -276,6 +286,9 @@ void FrmVTL::ensureLoaded()
         return;
     m_loaded = true;
     registerLoadedWindow({WindowName, [this] { showMinimized(); }, [this] { unload(); }});
+    // The rules editor reaches this window from now on (its captions are set
+    // by the loading below).
+    rules::installRulesEditor(this);
     Form_Load();
 }
 
@@ -287,6 +300,7 @@ void FrmVTL::unload()
     TmrBlinkF.stop();
     TmrBlinkP.stop();
     hide();
+    rules::installRulesEditor(nullptr);
     unregisterLoadedWindow(WindowName);
 }
 
@@ -298,7 +312,7 @@ void FrmVTL::Form_Load()
     CenterForm(*this);
 
     m_log->header(windowTitle());
-    LblPath->setToolTip(QLatin1Char(' ') + LblPath->text() + QLatin1Char(' '));
+    LblPath->setToolTip(QLatin1Char(' ') + LblPath->Text() + QLatin1Char(' '));
 
     mod.MaintUninstaller = maintenanceUninstallerPath(GetSpecialFolder(pf::CSIDL_PROGRAM_FILES));
     if (!pf::FileExists(mod.MaintUninstaller) || !Opt[0]->isChecked() || !IsUserAnAdmin()) {
@@ -321,15 +335,15 @@ void FrmVTL::Form_Load()
     // A saved folder that no longer holds the edition's firefox.exe is dropped.
     bool found = false;
     if (Opt[0]->isChecked()) {
-        FirefoxExe = standardFirefoxExe(LblPath->text());
+        FirefoxExe = standardFirefoxExe(LblPath->Text());
         found = programFileExists(FirefoxExe);
     } else if (Opt[1]->isChecked()) {
-        FirefoxExe = portableFirefoxExe(LblPath->text());
-        Firefox64Exe = portableFirefox64Exe(LblPath->text());
+        FirefoxExe = portableFirefoxExe(LblPath->Text());
+        Firefox64Exe = portableFirefox64Exe(LblPath->Text());
         found = programFileExists(FirefoxExe) || programFileExists(Firefox64Exe);
     }
     if (!found)
-        LblPath->clear();
+        LblPath->setText(QString());
 
     FrmBorder();
 }
@@ -407,7 +421,7 @@ void FrmVTL::setEditionSelected(int index, bool selected)
 
 QString FrmVTL::folderText() const
 {
-    return LblPath->text();
+    return LblPath->Text();
 }
 
 void FrmVTL::setFolderText(const QString& text)
@@ -423,6 +437,17 @@ QString FrmVTL::languageBoxText() const
 void FrmVTL::setLanguageBoxText(const QString& text)
 {
     CmbLNG->setEditText(text);
+}
+
+bool FrmVTL::standardEdition() const
+{
+    return Opt[0]->isChecked();
+}
+
+void FrmVTL::showMainWindow()
+{
+    show();
+    LstLog->setFocus();
 }
 
 // [Buttons] -------------------------------------------------------------------
@@ -460,13 +485,13 @@ void FrmVTL::XPbtn_Click(int index)
     case 1:
         TmrBlinkP.stop();
         LblBlinkReset();
-        m_browser.setInitDir(LblPath->text().trimmed().isEmpty() || mod.BrowseOk
+        m_browser.setInitDir(LblPath->Text().trimmed().isEmpty() || mod.BrowseOk
                                  ? mod.paths.programFolder()
-                                 : LblPath->text());
+                                 : LblPath->Text());
         hide();
         BrowseFolder(m_browser.InitDir());
         show();
-        LblPath->setToolTip(QLatin1Char(' ') + LblPath->text() + QLatin1Char(' '));
+        LblPath->setToolTip(QLatin1Char(' ') + LblPath->Text() + QLatin1Char(' '));
         break;
     case 2:
         mod.SplashTime = 6;
@@ -513,14 +538,14 @@ void FrmVTL::apply()
     choices.allowMultiple = checkValue(3) == 1;
     choices.writePolicies = checkValue(4) == 1;
 
-    if (folderNeedsAdministrator(LblPath->text())) {
+    if (folderNeedsAdministrator(LblPath->Text())) {
         setVbValue(ChkCustom[2], 0);
         ChkCustom[2]->setEnabled(false);
         AdminRequest();
         return;
     }
 
-    const QString folder = LblPath->text();
+    const QString folder = LblPath->Text();
     if (Opt[0]->isChecked()) {
         FirefoxExe = standardFirefoxExe(folder);
         ChkFF(FirefoxExe);
@@ -573,7 +598,7 @@ void FrmVTL::openRulesEditor()
 {
     MyModState& mod = MyMod();
     UpdateAllowConfigEdit(checkValue(6));
-    const QString folder = LblPath->text();
+    const QString folder = LblPath->Text();
     if (Opt[0]->isChecked()) {
         FirefoxExe = standardFirefoxExe(folder);
         ChkFF(FirefoxExe);
@@ -649,7 +674,7 @@ void FrmVTL::ChkFF(const QString& firefoxExe, const QString& firefox64Exe)
     }
     TmrBlinkF.start();
     TmrBlinkP.start();
-    for (const QString& line : folderCheckErrorLines(EditionName, LblPath->text()))
+    for (const QString& line : folderCheckErrorLines(EditionName, LblPath->Text()))
         m_log->event(line);
     ListLogUpdate();
     mod.PathValid = false;

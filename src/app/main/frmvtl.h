@@ -4,11 +4,11 @@
 #include "app/main/uninstallerwatch.h"
 #include "app/optionsview.h"
 #include "dialogs/shelldialog.h"
+#include "rules/ruleseditorhost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +19,7 @@
 namespace vantrel::controls {
 class FrameBox;
 class ListBoxEx;
+class SearchBox;
 class XPbtn;
 }
 
@@ -28,7 +29,7 @@ namespace vantrel::app {
 // Firefox folder, the option boxes, the buttons and the event log; its options
 // page the splash and editing options and the language box. The button array
 // XPbtn drives every action.
-class FrmVTL : public QWidget, public OptionsView {
+class FrmVTL : public QWidget, public OptionsView, public rules::RulesEditorHost {
     Q_OBJECT
 public:
     FrmVTL();
@@ -47,6 +48,11 @@ public:
     void setFolderText(const QString& text) override;
     QString languageBoxText() const override;
     void setLanguageBoxText(const QString& text) override;
+
+    // RulesEditorHost: what the rules editor reaches of this window.
+    EventLog& eventLog() override { return *m_log; }
+    bool standardEdition() const override;
+    void showMainWindow() override;
 
     // Public procedures.
     void Chk_FF_standard_ProfilePath();
@@ -87,7 +93,7 @@ public:
     std::array<QRadioButton*, 2> Opt{};
     std::array<QCheckBox*, 7> ChkCustom{};
     std::array<controls::XPbtn*, 6> XPbtn{};
-    QLineEdit* LblPath = nullptr;
+    controls::SearchBox* LblPath = nullptr;
     controls::ListBoxEx* LstLog = nullptr;
     QComboBox* CmbLNG = nullptr;
     QLabel* LblLNG = nullptr;

@@ -7,6 +7,7 @@
 #include "app/windowregistry.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
+#include "rules/frmgrid.h"
 #include "controls/xpbtn.h"
 
 #include <QTest>
@@ -314,8 +315,9 @@ TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfiles)
     EXPECT_EQ(MyMod().UserJsPath, profile + "user.js");
     EXPECT_EQ(MyMod().ProfilePos, 1);
     EXPECT_EQ(MyMod().ProfileCount, 1);
-    // Without a rules editor installed the window stays where it is.
-    EXPECT_TRUE(window().isVisible());
+    // The rules editor takes the main window's place.
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_TRUE(vantrel::rules::frmGrid().isVisible());
 
     window().setEditionSelected(1, true);
     write("ff/App/firefox64/firefox.exe", "elf");
