@@ -258,6 +258,33 @@ TEST_F(FrmGridTest, CheckBoxColumnBecomesTheState)
     }
 }
 
+TEST_F(FrmGridTest, ClickingACheckBoxTogglesTheStateAndItsColour)
+{
+    FrmGrid& w = open();
+    controls::grid::CellGrid& grid = *w.CellGrid[0];
+    const auto clickCheckBox = [&](int row) {
+        const QRect e = grid.ColExtent(1);
+        const QPoint p = grid.surfaceOrigin()
+                         + QPoint(e.left() + e.width() / 2, grid.RowTop(row) + view().rowHeightPx(row) / 2);
+        QTest::mouseMove(&grid, p);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, p);
+    };
+    // Row 1: "a.two", default true, loaded unticked.
+    clickCheckBox(1);
+    EXPECT_TRUE(view().CellChecked(1, 1));
+    EXPECT_EQ(view().CellText(1, 2), QStringLiteral("TRUE"));
+    EXPECT_EQ(view().CellBackColor(1, 2), StateGreen);
+    clickCheckBox(1);
+    EXPECT_FALSE(view().CellChecked(1, 1));
+    EXPECT_EQ(view().CellText(1, 2), QStringLiteral("FALSE"));
+    EXPECT_EQ(view().CellBackColor(1, 2), StateRed);
+    // Without the editing option the box stays as it is.
+    app::MyMod().AllowConfigEdit = false;
+    w.showFromMain();
+    clickCheckBox(1);
+    EXPECT_FALSE(view().CellChecked(1, 1));
+}
+
 TEST_F(FrmGridTest, ClosingFromTheTitleBarReturnsToTheMainWindow)
 {
     FrmGrid& w = open();
