@@ -276,6 +276,17 @@ TEST_F(XPbtnPaint, PicturesStretchToTheirDrawnSize)
     EXPECT_EQ(inkBox(Qt::green).size(), QSize(6, 5));
 }
 
+TEST_F(XPbtnPaint, EmptyPictureStillTakesItsPlaceBesideTheCaption)
+{
+    button->setButtonStyle(4);
+    button->setForeColor(rgbOle(0, 0, 255));
+    button->setCaption(QStringLiteral("W"));
+    button->setPictureSize(0);
+    const int alone = inkBox(QColor(0, 0, 255)).left();
+    button->setPicture(Picture::empty());
+    EXPECT_EQ(inkBox(QColor(0, 0, 255)).left() - alone, (16 + 4) / 2);   // half of picture and gap
+}
+
 TEST_F(XPbtnPaint, DisabledContentIsEmbossed)
 {
     button->setButtonStyle(4);
