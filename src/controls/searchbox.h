@@ -42,7 +42,6 @@ public:
     void setEnabled(bool enabled);
     QFont Font() const;
     void setFont(const QFont& font);
-    using QWidget::setFont;
     OleColor CorDoTexto() const { return m_foreColor; }   // the text colour, read only
     void setForeColor(OleColor color);                     // the text colour, write only
     bool Locked() const;
