@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
@@ -374,4 +376,25 @@ TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
         window().XPbtn_Click(c.button);
         EXPECT_EQ(MyMod().PathValid, c.passes) << c.onDisk << " edition " << c.edition << " button " << c.button;
     }
+}
+
+TEST_F(MainWindow, AFolderThatNeedsAdministratorRightsAsksFirst)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "every folder is writable for the administrator";
+    const QString folder = firefoxFolder();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    window().setEditionSelected(0, true);
+    window().setFolderText(folder);
+    window().setCheckValue(4, 1);
+    answer = [](const pf::MsgBoxRequest&) { return pf::vbNo; };
+    window().XPbtn_Click(0);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0].prompt, T(32) + "\r\n\r\n" + T(33));
+    EXPECT_EQ(requests()[0].buttons, pf::vbYesNo | pf::vbQuestion);
+    EXPECT_EQ(requests()[0].title, MyMod().AppTitle);
+    EXPECT_FALSE(MyMod().MsgAnswer);
+    EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(folder + "/distribution"));
 }
