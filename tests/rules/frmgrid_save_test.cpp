@@ -163,5 +163,14 @@ TEST_F(FrmGridSave, PortableEditionWritesTheOneProfile)
     EXPECT_EQ(host.lines.size(), 1u);
 }
 
+TEST_F(FrmGridSave, DebugFileHoldsTheDescriptionsThenTheComments)
+{
+    FrmGrid& w = open();
+    w.CaricaGriglia(1, app::MyMod().RulesFileC2);
+    const QString path = m_dir.filePath(QStringLiteral("debug.txt"));
+    w.SalvaGrid_DEBUG(path);
+    EXPECT_EQ(bytesOf(path), QByteArray("First rule.\r\nSecond rule.\r\nThird rule.\r\nA number.\r\nA string."));
+}
+
 } // namespace
 } // namespace vantrel::rules

@@ -2,6 +2,7 @@
 
 #include "controls/searchbox.h"
 #include "controls/tabstrip.h"
+#include "app/windowregistry.h"
 #include "platform/units.h"
 #include "rules/rulesfile.h"
 
@@ -299,6 +300,22 @@ TEST_F(FrmGridTest, ClosingFromTheTitleBarReturnsToTheMainWindow)
     EXPECT_EQ(view().ItemCount(), 3);
     EXPECT_TRUE(w.XPbtnGrid[0]->isVisibleTo(&w));
     EXPECT_FALSE(w.XPbtnGrid[1]->isVisibleTo(&w));
+}
+
+TEST_F(FrmGridTest, IsRegisteredWhileLoadedAndClosesWithTheProgram)
+{
+    FrmGrid& w = open();
+    EXPECT_TRUE(app::isWindowLoaded(QStringLiteral("FrmGrid")));
+    int ended = 0;
+    app::setProgramEndHandler([&ended] { ++ended; });
+    app::CloseAll(QString());
+    app::setProgramEndHandler({});
+    app::resetProgramEnding();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(w.loaded());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(app::isWindowLoaded(QStringLiteral("FrmGrid")));
+    EXPECT_EQ(host.mainShown, 0);
 }
 
 } // namespace
