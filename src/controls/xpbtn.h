@@ -202,6 +202,7 @@ private:
     int m_pictureSize = 1;
     bool m_hasFocus = false, m_isPressed = false, m_isHover = false, m_keyHeld = false;
     bool m_spacePressed = false;       // the space key went down on this button
+    bool m_showingHoverPicture = false; // the entry put PictureHover in place of the picture
     short m_lastButton = 0, m_lastShift = 0;
     float m_lastX = 0, m_lastY = 0;
     bool m_showFocusRect = true;

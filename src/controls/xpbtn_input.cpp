@@ -91,7 +91,10 @@ void XPbtn::mouseMoveEvent(QMouseEvent* event)
         const QPointer<XPbtn> alive(this);
         m_overTimer.start();
         m_isHover = true;
-        if (m_pictureHover)
+        // A hover picture object that holds no image (a button placed new
+        // has one) would only blank the picture: it is not shown.
+        m_showingHoverPicture = m_pictureHover && m_pictureHover->type != platform::Picture::None;
+        if (m_showingHoverPicture)
             m_picture = m_pictureHover;
         emit MouseIn(shift);
         if (!alive)
@@ -189,7 +192,9 @@ void XPbtn::leaveTest()
     const QPointer<XPbtn> alive(this);
     m_overTimer.stop();
     m_isHover = false;
-    m_picture = m_normalPicture;
+    if (m_showingHoverPicture)
+        m_picture = m_normalPicture;
+    m_showingHoverPicture = false;
     short shift = m_lastShift;
     emit MouseOut(shift);
     if (!alive)

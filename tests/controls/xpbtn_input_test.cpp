@@ -311,6 +311,24 @@ TEST_F(XPbtnInput, HoverPictureUntilTheLeaveTest)
     EXPECT_EQ(button.Picture()->image.pixelColor(0, 0), QColor(Qt::blue));
 }
 
+TEST_F(XPbtnInput, ButtonPlacedNewKeepsItsPictureWhenHot)
+{
+    // Its hover picture is an object without an image: the picture stays,
+    // and a button without a picture does not get an empty one on leaving.
+    button.InitProperties();
+    moveTo({10, 10});
+    away();
+    EXPECT_FALSE(button.Picture());
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    button.setPicture(Picture::bitmap(image));
+    moveTo({10, 10});
+    ASSERT_TRUE(button.Picture());
+    EXPECT_EQ(button.Picture()->type, Picture::Bitmap);
+    away();
+    EXPECT_EQ(button.Picture()->type, Picture::Bitmap);
+}
+
 TEST_F(XPbtnInput, HandlerMayChangeForeColorInMouseIn)
 {
     QObject::connect(&button, &XPbtn::MouseIn, &button, [this](short&) { button.setForeColor(0xFF0000); });
