@@ -104,10 +104,12 @@ TEST_F(FrmGridTest, AddIsRefusedForThePromptAndForBlanks)
 {
     FrmGrid& w = open();
     const app::MyModState& mod = app::MyMod();
+    w.aTab->setCurrentTab(1);
+    w.aTab_TabClick(0);
     for (const QString& text : {mod.T(60), QStringLiteral("   "), QString()}) {
         platform::ScopedMsgBoxHandler boxes;
         w.setRulesBoxText(0, text);
-        w.XPbtnGrid_Click(5);
+        click(w.XPbtnGrid[5]);
         ASSERT_EQ(boxes.requests().size(), 1u);
         EXPECT_EQ(boxes.requests()[0].prompt, mod.T(30) + QStringLiteral("\r\n") + mod.T(31));
         EXPECT_EQ(boxes.requests()[0].buttons, platform::vbInformation);
