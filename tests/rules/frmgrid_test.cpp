@@ -44,6 +44,21 @@ TEST_F(FrmGridTest, OpensOnTheCustomViewRules)
     EXPECT_EQ(w.windowTitle(), mod.AppTitle);
 }
 
+TEST_F(FrmGridTest, StateCellsArePaintedInTheirColours)
+{
+    FrmGrid& w = open();
+    controls::grid::CellGrid& grid = *w.CellGrid[0];
+    grid.DrawGrid(true);
+    const QImage& image = grid.backBuffer();
+    // Near the left edge of a cell, clear of its centred text.
+    const auto pixel = [&](int row, int pos) {
+        return image.pixelColor(grid.ColExtent(pos).left() + 3, grid.RowTop(row) + view().rowHeightPx(row) / 2);
+    };
+    EXPECT_EQ(pixel(0, 2), QColor(0, 255, 0));
+    EXPECT_EQ(pixel(1, 2), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(1, 3), QColor(0, 255, 0));
+}
+
 TEST_F(FrmGridTest, MissingRulesFileShowsTheRoutineBoxAndAnEmptyGrid)
 {
     FrmGrid& w = open();
