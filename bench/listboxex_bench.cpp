@@ -1,5 +1,7 @@
 // The event log's list box: adding a batch of lines, repainting one screen at
-// any length, the log's own add-refresh-scroll per line, and sorting.
+// any length, the log's own add-refresh-scroll per line, and sorting. Each
+// measured step ends with the list painted, as the next turn of the event
+// loop would paint it.
 #include "controls/listboxex.h"
 #include "platform/propertybag.h"
 
@@ -29,6 +31,12 @@ QString logLine(int i)
     return QStringLiteral("31/12/2026 01:00:%1  ¤  Removed C:/Program Files/Mozilla Firefox/updater.exe (%2)")
         .arg(i % 60, 2, 10, QLatin1Char('0'))
         .arg(i);
+}
+
+void paint(ListBoxEx& list)
+{
+    static QImage target(420, 129, QImage::Format_RGB32);
+    list.render(&target, QPoint(), QRegion(), QWidget::DrawWindowBackground);   // the scroll bar paints itself
 }
 
 std::unique_ptr<ListBoxEx> eventLog(int lines)
@@ -62,6 +70,7 @@ void BM_AddItemsThenRefresh(benchmark::State& state)
         for (int i = 0; i < lines; ++i)
             list->AddItem(logLine(i));
         list->Refresh();
+        paint(*list);
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();
@@ -79,6 +88,7 @@ void BM_RepaintOneScreen(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         list->setForeColor(flip ? 0x800000 : 0x000080);
+        paint(*list);
         flip = !flip;
     }
 }
@@ -94,6 +104,7 @@ void BM_AppendRefreshScrollPerLine(benchmark::State& state)
         list->AddItem(logLine(i++));
         list->Refresh();
         list->setListIndex(list->ListCount());
+        paint(*list);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -487,17 +487,30 @@ ListBoxEx::SelectionColors ListBoxEx::selectionColors() const
             blend(platform::vbWhite, m_hasFocus ? 100 : 75)};
 }
 
-// Paints the visible part of the list from scratch into the retained
-// picture; only the rows in view are touched, so the cost does not grow with
-// the length of the list.
+// Lays the view out again (the current line brought into the list, the row
+// pitch, the icon column) and asks for a fresh picture. Several changes in one
+// turn of the event loop are painted once.
 void ListBoxEx::DrawList()
 {
     clampListIndex();
     m_iconColumnWidth = 0;
+    if (m_visibleRows > 0 && !surfaceRect().isEmpty()) {
+        m_rowPitch = static_cast<double>(scaleHeight()) / m_visibleRows;
+        if (m_showIcon)
+            m_iconColumnWidth = rounded(m_rowPitch + 3);
+    }
+    m_surfaceStale = true;
+    update();
+}
+
+// Paints the visible part of the list from scratch into the retained
+// picture; only the rows in view are touched, so the cost does not grow with
+// the length of the list.
+void ListBoxEx::paintSurface()
+{
     const QRect area = surfaceRect();
     if (area.isEmpty()) {
         m_surface = QImage();
-        update();
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -512,18 +525,14 @@ void ListBoxEx::DrawList()
     canvas.fillRect(QRect(0, 0, width, height), platform::toQColor(m_backColor));
     if (m_picture && m_picture->type != platform::Picture::None)
         canvas.drawImage(QPoint(0, 0), m_picture->image);
-    if (m_visibleRows > 0) {
-        m_rowPitch = static_cast<double>(height) / m_visibleRows;
-        if (m_showIcon)
-            m_iconColumnWidth = rounded(m_rowPitch + 3);
-        if (m_backGradient != gradient::None)
-            paintGradient(canvas, 0, 0, width, height, m_backColor, m_backGradientCol, m_backGradient, true);
-        const SelectionColors colors = selectionColors();
-        const int top = topRow();
-        for (int i = top; i < ListCount() && i <= top + m_visibleRows; ++i)
-            drawRow(canvas, i, rounded((i - top) * m_rowPitch), colors);
-    }
-    update();
+    if (m_visibleRows <= 0)
+        return;
+    if (m_backGradient != gradient::None)
+        paintGradient(canvas, 0, 0, width, height, m_backColor, m_backGradientCol, m_backGradient, true);
+    const SelectionColors colors = selectionColors();
+    const int top = topRow();
+    for (int i = top; i < ListCount() && i <= top + m_visibleRows; ++i)
+        drawRow(canvas, i, rounded((i - top) * m_rowPitch), colors);
 }
 
 const platform::Picture* ListBoxEx::iconPicture(int icon) const
@@ -615,9 +624,12 @@ void ListBoxEx::paintEvent(QPaintEvent*)
         canvas.line(1, b - 1, r, b - 1, platform::toQColor(platform::vb3DLight));
         canvas.line(r - 1, 1, r - 1, b - 1, platform::toQColor(platform::vb3DLight));
     }
-    const QRect area = surfaceRect();
+    if (m_surfaceStale) {
+        paintSurface();
+        m_surfaceStale = false;
+    }
     if (!m_surface.isNull())
-        canvas.drawImage(area.topLeft(), m_surface);
+        canvas.drawImage(surfaceRect().topLeft(), m_surface);
 }
 
 void ListBoxEx::resizeEvent(QResizeEvent*)

@@ -169,6 +169,7 @@ private:
     void scrollIntoView(int index);
     // [Paint]
     void DrawList();
+    void paintSurface();
     SelectionColors selectionColors() const;
     void drawRow(platform::Canvas& canvas, int index, int y, const SelectionColors& colors);
     void drawItemText(platform::Canvas& canvas, const ListLine& line, int x, int y);
@@ -235,6 +236,7 @@ private:
     std::shared_ptr<const QList<platform::Picture>> m_imageList;
 
     QImage m_surface;                          // the retained picture of the list
+    bool m_surfaceStale = true;                // DrawList asked for a new one
     QScrollBar* m_bar;
     bool m_barShown = false;
     ListBoxExPopup* m_popup;
