@@ -494,7 +494,7 @@ void ListBoxEx::DrawList()
 {
     clampListIndex();
     m_iconColumnWidth = 0;
-    if (m_visibleRows > 0 && !surfaceRect().isEmpty()) {
+    if (m_visibleRows > 0) {
         m_rowPitch = static_cast<double>(scaleHeight()) / m_visibleRows;
         if (m_showIcon)
             m_iconColumnWidth = rounded(m_rowPitch + 3);

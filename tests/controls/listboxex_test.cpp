@@ -659,3 +659,25 @@ TEST_F(ListBoxExTest, GradientsRunFromTheSecondColourToTheFirst)
     EXPECT_EQ(shown.pixel(0, 5), qRgb(255, 0, 0));                 // the selected row from SelGradientCol
     EXPECT_EQ(shown.pixel(drawWidth - 1, 5), qRgb(0, 255, 0));     // to SelColor at the right
 }
+
+TEST_F(ListBoxExTest, TheScrollBarScrollsTheListWithinItsRange)
+{
+    addLines(20, QStringLiteral("W"));
+    list.AddItem("WWWWWWWWWWWWWWWWWWWW");        // line 20: only it is long
+    list.Refresh();
+    showList();
+    ASSERT_EQ(bar()->maximum(), 13);
+    const QRect drawing(0, 0, 300 - bar()->width(), 129);
+    const QImage before = image().copy(drawing);
+    bar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(topRow(), 13);
+    EXPECT_GT(rightmostInk(image().copy(drawing), 113, 129), rightmostInk(before, 113, 129));   // the long line
+    bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(topRow(), 13);
+    bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(topRow(), 8);
+    QWheelEvent turn(QPointF(5, 5), bar()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar(), &turn);
+    EXPECT_EQ(topRow(), 7);                      // one line a notch over the bar too
+}
