@@ -3,7 +3,9 @@
 // the end and with 99.99% of the rows filtered out; 100 page-downs; 100
 // wheel steps; ColWidthAutoSize. The peer, on the same data and viewport: a
 // QTableView over a QStandardItemModel (painting one screen, the same page
-// and wheel steps). Grids are built once per size outside the timed part.
+// and wheel steps). Each step lets the pending events run, so that the
+// peer's deferred repaint is counted as ours is. Grids are built once per
+// size outside the timed part.
 //
 //   bench_grid_view                               every size
 //   bench_grid_view --benchmark_filter='/10000$'  the smallest size only (CI)
@@ -21,7 +23,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <memory>
 
 using namespace vantrel::controls::grid;
 
@@ -30,16 +31,17 @@ namespace {
 constexpr int Columns = 6;
 constexpr QSize Viewport(760, 860);
 
-// The application is made before the first grid, so that the grids (held in
-// statics made later) are destroyed before it at exit.
+// The application and the grids live until the process ends and are never
+// destroyed: at exit Qt's own globals go first, and a widget destroyed after
+// them would crash. They stay reachable, so the leak checker is silent.
 QApplication& application()
 {
     static int argc = 1;
     static char name[] = "bench_grid_view";
     static char* argv[] = {name, nullptr};
-    static const std::unique_ptr<QApplication> app = [] {
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
@@ -61,10 +63,9 @@ QString cellText(int row, int col)
     }
 }
 
-std::unique_ptr<CellGrid> makeGrid(int rows)
+CellGrid* makeGrid(int rows)
 {
-    application();
-    auto grid = std::make_unique<CellGrid>();
+    auto* grid = new CellGrid;
     grid->setFont(benchFont());
     grid->setFontHeader(benchFont());
     grid->resize(Viewport);
@@ -89,8 +90,8 @@ std::unique_ptr<CellGrid> makeGrid(int rows)
 CellGrid& gridOf(int rows)
 {
     application();
-    static std::map<int, std::unique_ptr<CellGrid>> grids;
-    auto& slot = grids[rows];
+    static std::map<int, CellGrid*> grids;
+    CellGrid*& slot = grids[rows];
     if (!slot)
         slot = makeGrid(rows);
     return *slot;
@@ -104,11 +105,10 @@ struct Peer {
 Peer& peerOf(int rows)
 {
     application();
-    static std::map<int, std::unique_ptr<Peer>> peers;
-    auto& slot = peers[rows];
+    static std::map<int, Peer*> peers;
+    Peer*& slot = peers[rows];
     if (!slot) {
-        application();
-        slot = std::make_unique<Peer>();
+        slot = new Peer;
         slot->model.setColumnCount(Columns);
         slot->model.setRowCount(rows);
         for (int r = 0; r < rows; ++r)
@@ -142,11 +142,15 @@ void sendWheel(QWidget* target, int delta)
     QApplication::sendEvent(target, &wheel);
 }
 
+// As the user gets there: Ctrl+Home to the top, then the row made current.
 void scrollTo(CellGrid& grid, Where where)
 {
+    grid.model().RowColSet(0, 0);
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(&grid, &home);
     const int rows = grid.model().ItemCount();
-    const int row = where == Top ? 0 : where == Middle ? rows / 2 : rows - 1;
-    grid.model().RowColSet(row, 0);
+    if (where != Top)
+        grid.model().RowColSet(where == Middle ? rows / 2 : rows - 1, 0);
 }
 
 void BM_PaintScreen(benchmark::State& state, Where where)
@@ -175,9 +179,12 @@ void BM_PageDown100(benchmark::State& state)
         state.PauseTiming();
         scrollTo(grid, Top);
         state.ResumeTiming();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             sendKey(&grid, Qt::Key_PageDown);
+            QApplication::processEvents();
+        }
     }
+    state.counters["top_row"] = grid.ScrollValue(1);
 }
 
 void BM_Wheel100(benchmark::State& state)
@@ -187,9 +194,12 @@ void BM_Wheel100(benchmark::State& state)
         state.PauseTiming();
         scrollTo(grid, Top);
         state.ResumeTiming();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             sendWheel(&grid, -120);
+            QApplication::processEvents();
+        }
     }
+    state.counters["top_row"] = grid.ScrollValue(1);
 }
 
 void BM_ColWidthAutoSize(benchmark::State& state)
@@ -219,8 +229,10 @@ void BM_PeerPageDown100(benchmark::State& state)
         peer.view.setCurrentIndex(peer.model.index(0, 0));
         peer.view.verticalScrollBar()->setValue(0);
         state.ResumeTiming();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             sendKey(&peer.view, Qt::Key_PageDown);
+            QApplication::processEvents();
+        }
     }
 }
 
@@ -231,8 +243,10 @@ void BM_PeerWheel100(benchmark::State& state)
         state.PauseTiming();
         peer.view.verticalScrollBar()->setValue(0);
         state.ResumeTiming();
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             sendWheel(peer.view.viewport(), -120);
+            QApplication::processEvents();
+        }
     }
 }
 

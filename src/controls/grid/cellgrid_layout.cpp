@@ -227,16 +227,22 @@ void CellGridPrivate::autoSizeColumn(int col)
     if (model.TotalsLineShow() && type == ColTypeNumber)
         w = measureTextWidth(model.TotalsText(col), font);
     const QString format = model.ColFormat(col);
-    // One metrics object per distinct cell font: most cells share the grid font.
-    QFont lastFont = font;
+    // Cells that look alike share a format entry and flag bits: the metrics
+    // are made again only when those change from one row to the next.
+    int lastFormat = -2;
+    std::uint16_t lastStyle = 0;
     QFontMetrics fm(font);
     for (int r = 0; r <= model.LastRow(); ++r) {
-        const QFont f = cellFont(r, col, false);
-        if (f != lastFont) {
-            lastFont = f;
-            fm = QFontMetrics(f);
+        const int formatIndex = model.FormatIndex(r, col);
+        const std::uint16_t style = model.cellFlags(r, col) & (CellFlagBold | CellFlagItalic | CellFlagUnderline);
+        if (formatIndex != lastFormat || style != lastStyle) {
+            lastFormat = formatIndex;
+            lastStyle = style;
+            fm = QFontMetrics(cellFont(r, col, false));
         }
-        int width = fm.horizontalAdvance(formatted(model.cellTextView(r, col).toString(), format));
+        const QStringView text = model.cellTextView(r, col);
+        int width = format.isEmpty() ? fm.horizontalAdvance(QString::fromRawData(text.data(), text.size()))
+                                     : fm.horizontalAdvance(formatted(text.toString(), format));
         if ((col == 0 && model.rowImageIndex(r) != 0) || (col != 0 && model.cellFormat(r, col).ImageIndex != 0))
             width += imageWidth;
         w = std::max(w, width);

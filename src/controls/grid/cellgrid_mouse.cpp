@@ -50,9 +50,7 @@ int CellGridPrivate::rowFromY(int y) const
     if (!hasRows() || (headerBottom >= 1 && y <= headerBottom))
         return -1;
     int bottom = std::max(0, headerBottom);
-    for (int r = sbValue(1); r <= model.LastRow(); ++r) {
-        if (!model.RowVisible(r))
-            continue;
+    for (int r = nextVisibleRow(sbValue(1)); r <= model.LastRow(); r = nextVisibleRow(r + 1)) {
         bottom += model.rowHeightPx(r);
         if (bottom >= y)
             return r;

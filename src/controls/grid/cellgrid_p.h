@@ -163,6 +163,12 @@ struct CellGridPrivate {
     void applyCellDefaults();
     void themeApply();
     bool hasRows() const { return model.LastRow() >= 0; }
+    // The first visible display row at or after row; LastRow + 1 when none.
+    int nextVisibleRow(int row) const
+    {
+        const int index = model.visibleIndexOf(row);
+        return index < model.visibleRowCount() ? model.visibleRowAt(index) : model.LastRow() + 1;
+    }
     int cols() const { return model.Cols(); }
     const ColumnRecord& colAt(int position) const { return model.column(model.ColOrder(position)); }
     bool canEdit() const { return allowEdit && model.LastRow() >= 0; }

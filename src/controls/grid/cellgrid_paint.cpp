@@ -132,9 +132,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     canvas.setFont(font);
 
     // 7. Parity of the first drawn row.
-    int firstDrawn = firstVisible;
-    while (firstDrawn <= lastRow && !model.RowVisible(firstDrawn))
-        ++firstDrawn;
+    const int firstDrawn = nextVisibleRow(firstVisible);
     bool parity = (firstDrawn % 2) == 1;
 
     // 8. Rows.
@@ -143,10 +141,10 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     QFont currentFont = font;
     int y = headerBottom;
     int r = firstVisible;
-    for (; r <= lastRow; ++r) {
+    // NOTE: hidden rows are stepped over through the model's index of visible
+    // rows, so that a filter hiding most rows costs no more than a full view.
+    for (r = firstDrawn; r <= lastRow; r = nextVisibleRow(r + 1)) {
         const bool groupHeader = model.RowGroupHeader(r) != 0;
-        if (!groupHeader && !model.RowVisible(r))
-            continue;
         parity = !parity;
         const int h = model.rowHeightPx(r);
         const std::uint16_t rowFlags = model.rowFlags(r);

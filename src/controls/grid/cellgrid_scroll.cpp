@@ -92,24 +92,26 @@ void CellGridPrivate::scrollBarsUpdate()
         sbSetMax(0, lastCol);
         need0 = sbValue(0) > sbMin(0);
     }
+    // Both walks touch only the visible rows that fit, whatever the row count.
     const int lineHeight = QFontMetrics(font).height();
+    const int visible = model.visibleRowCount();
     int height = headerBottom + lineHeight;
     bool need1 = false;
-    for (int r = 0; r <= lastRow && height <= s.height(); ++r)
-        if (model.RowVisible(r))
-            height += model.rowHeightPx(r);
+    for (int k = 0; k < visible && height <= s.height(); ++k)
+        height += model.rowHeightPx(model.visibleRowAt(k));
     if (s.height() >= height) {
         sbSetMax(1, lastRow);
         sbSetValue(1, 0);
     } else {
         int h = headerBottom;
-        int n = 0;
-        for (int r = lastRow; r >= 0; --r) {
-            if (model.RowVisible(r))
-                h += model.rowHeightPx(r);
-            if (s.height() < h)
+        int n = lastRow + 1;
+        for (int k = visible - 1; k >= 0; --k) {
+            const int r = model.visibleRowAt(k);
+            h += model.rowHeightPx(r);
+            if (s.height() < h) {
+                n = lastRow - r;
                 break;
-            ++n;
+            }
         }
         sbSetMax(1, model.TotalsLineShow() ? lastRow - n + 2 : lastRow - n);
         need1 = true;
