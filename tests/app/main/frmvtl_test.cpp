@@ -7,10 +7,14 @@
 #include "app/windowregistry.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
+#include "controls/searchbox.h"
 #include "rules/frmgrid.h"
 #include "controls/xpbtn.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -397,4 +401,49 @@ TEST_F(MainWindow, AFolderThatNeedsAdministratorRightsAsksFirst)
     EXPECT_FALSE(MyMod().MsgAnswer);
     EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(folder + "/distribution"));
+}
+
+TEST_F(MainWindow, BrowseTakesTheChosenFolderAndStartsWhereItShould)
+{
+    // Answers the folder browser once it is up: choose `folder`, or cancel.
+    auto answerBrowser = [](const QString& folder, QString* startedIn) {
+        QTimer::singleShot(0, [folder, startedIn] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                *startedIn = dialog->directory().absolutePath();
+                if (folder.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->setDirectory(folder);
+                    dialog->selectFile(folder);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            }
+        });
+    };
+    const QString chosen = firefoxFolder();
+    window().setEditionSelected(0, true);
+    window().show();
+
+    QString startedIn;
+    answerBrowser(chosen, &startedIn);
+    window().XPbtn_Click(1);
+    EXPECT_EQ(window().folderText(), chosen);
+    EXPECT_TRUE(MyMod().BrowseOk);
+    EXPECT_EQ(startedIn, QDir(paths().programFolder()).absolutePath());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().LblPath->toolTip(), " " + chosen + " ");
+
+    // After a chosen folder the next browse starts in the program folder again;
+    // after a cancelled one, in the current folder.
+    answerBrowser({}, &startedIn);
+    window().XPbtn_Click(1);
+    EXPECT_EQ(window().folderText(), chosen);
+    EXPECT_FALSE(MyMod().BrowseOk);
+    EXPECT_EQ(startedIn, QDir(paths().programFolder()).absolutePath());
+    answerBrowser({}, &startedIn);
+    window().XPbtn_Click(1);
+    EXPECT_EQ(startedIn, chosen);
 }
