@@ -966,6 +966,18 @@ void CellGrid::paintEvent(QPaintEvent*)
     }
 }
 
+// The desktop's look changed: the theme is applied again, as Windows' theme
+// change message did.
+void CellGrid::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::StyleChange && event->type() != QEvent::PaletteChange)
+        return;
+    emit ThemeChanged();
+    d->themeApply();
+    d->drawGrid(d->drawEnabled, false);
+}
+
 void CellGrid::resizeEvent(QResizeEvent*)
 {
     d->layoutChildren();

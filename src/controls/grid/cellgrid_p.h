@@ -211,6 +211,7 @@ struct CellGridPrivate {
     void drawGrid(bool enabled, bool hideFocusRect);
     void drawCheckBox(platform::Canvas& canvas, QRect k, bool checked);
     void drawCellButton(platform::Canvas& canvas, QRect& rect, int state);
+    void drawPicture(platform::Canvas& canvas, int row, int col, int y, int h);
     void drawCaption(platform::Canvas& canvas);
     int drawHeaders(platform::Canvas& canvas, bool singleLine);
     void drawHeader(platform::Canvas& canvas, int col, int state, bool singleLine, bool corner);

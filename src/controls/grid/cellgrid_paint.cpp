@@ -8,6 +8,7 @@
 
 #include "controls/grid/cellgrid_p.h"
 #include "platform/canvas.h"
+#include "platform/picture.h"
 #include "platform/units.h"
 
 #include <QFontMetrics>
@@ -47,6 +48,38 @@ void CellGridPrivate::drawCellButton(Canvas& canvas, QRect& rect, int state)
     rect.setHeight(rect.height() + 1);
     if (!drawThemePart(canvas, ThemePart::PushButton, state, rect, q))
         drawHeaderGradient(canvas, rect, state, gradient());
+}
+
+// A cell's picture, scaled to the cell keeping its proportions and placed by
+// the column's image alignment.
+void CellGridPrivate::drawPicture(Canvas& canvas, int row, int col, int y, int h)
+{
+    const QVariant value = model.CellPictureGet(row, col);
+    if (!value.isValid())
+        return;
+    const QImage image = value.canConvert<platform::Picture>() ? value.value<platform::Picture>().image
+                                                               : value.value<QImage>();
+    if (image.isNull())
+        return;
+    const ColumnRecord& column = model.column(col);
+    const int cellWidth = column.WidthPx;
+    QRect p = cellElementRect(column.Alignment, column.LeftPx, cellWidth, y, h, cellWidth, h, rowNumberWidth);
+    const double ratio = double(image.height()) / image.width();
+    double w = p.width(), ph = p.height();
+    if (w <= 0 || ph <= 0)
+        return;
+    if (ph / w > ratio)
+        ph = ratio * w;
+    else
+        w = ph / ratio;
+    int left = p.left();
+    const int natural = image.width();
+    const int align = column.ImageAlignment;
+    if (align == 5 && natural < cellWidth)
+        left += round(std::abs(cellWidth - w)) / 2 - 2;
+    else if ((align == 2 || align == 6 || align == 10) && natural < cellWidth)
+        left += cellWidth - natural - 5;
+    canvas.drawImage(QRect(left, p.top(), round(w), round(ph)), image);
 }
 
 void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
@@ -265,6 +298,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                     t.setTop(t.top() + minVerticalOffset);
                 }
             }
+            drawPicture(canvas, r, c, y, h);
             canvas.setTextColor(textColour);
             paintText(canvas, text, t, flags);
             canvas.clearClip();
