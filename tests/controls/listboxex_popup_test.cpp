@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vantrel::controls;
