@@ -1,6 +1,7 @@
 #include "controls/grid/cellgrid.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -214,4 +215,79 @@ TEST_F(GridMouse, DoubleClickOpensTheEditorInCaretMode)
     QTest::mouseDClick(&grid, Qt::LeftButton, {}, p);
     ASSERT_TRUE(grid.EditPending());
     EXPECT_EQ(grid.editor()->text(), QStringLiteral("v1"));
+}
+
+TEST_F(GridMouse, ReleaseOverALockedRowEndsAHeaderDrag)
+{
+    grid.setAllowColumnSwap(true);
+    grid.model().setRowLocked(4, true);
+    QTest::mouseMove(&grid, headerPoint(0));
+    QTest::mousePress(&grid, Qt::LeftButton, {}, headerPoint(0));
+    QTest::mouseMove(&grid, headerPoint(1));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, cellPoint(4, 2));
+    // A later press and release on a header must not finish the old swap.
+    QTest::mouseMove(&grid, headerPoint(2));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, headerPoint(2));
+    EXPECT_EQ(grid.model().colOrder(), (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(log.join(QLatin1Char(',')).contains(QStringLiteral("ColumnOrderChanged")));
+}
+
+TEST_F(GridMouse, EnterAndLeaveAreReportedOnce)
+{
+    int enters = 0, leaves = 0;
+    QObject::connect(&grid, &CellGrid::MouseEnter, [&] { ++enters; });
+    QObject::connect(&grid, &CellGrid::MouseLeave, [&] { ++leaves; });
+    QTest::mouseMove(&grid, cellPoint(0, 0));
+    QTest::mouseMove(&grid, cellPoint(1, 0));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&grid, &leave);
+    QApplication::sendEvent(&grid, &leave);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(GridMouse, ThumbDragWithoutScrollTrackPaintsOnceAtTheRelease)
+{
+    grid.setRedraw(false);
+    for (int r = 0; r < 80; ++r)
+        grid.model().AddRow(QStringLiteral("more%1").arg(r));
+    grid.setRedraw(true);
+    grid.setScrollTrack(false);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : grid.findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    int scrolls = 0;
+    QObject::connect(&grid, &CellGrid::Scroll, [&] { ++scrolls; });
+    // Every paint refills the back buffer, which gives the image a new key.
+    const qint64 before = grid.backBuffer().cacheKey();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(20);
+    EXPECT_EQ(grid.ScrollValue(1), 20);
+    EXPECT_EQ(grid.backBuffer().cacheKey(), before);
+    bar->setSliderDown(false);
+    EXPECT_NE(grid.backBuffer().cacheKey(), before);
+    EXPECT_EQ(scrolls, 1);
+}
+
+TEST_F(GridMouse, ScrollBarArrowMovesOneRowAndCommitsAnOpenEdit)
+{
+    grid.setRedraw(false);
+    for (int r = 0; r < 80; ++r)
+        grid.model().AddRow(QStringLiteral("more%1").arg(r));
+    grid.setRedraw(true);
+    grid.setAllowEdit(true);
+    grid.ForceCellEdit(0, 2);
+    grid.editor()->setText(QStringLiteral("edited"));
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : grid.findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
+    ASSERT_NE(bar, nullptr);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(grid.ScrollValue(1), 1);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(grid.model().CellText(0, 2), QStringLiteral("edited"));
 }
