@@ -1,43 +1,32 @@
 #include "app/main/frmvtl.h"
 
 // frmvtl.cpp — [Build] pages and controls  [Load] creation steps, activation, close
-//              [Options] OptionsView  [Buttons] XPbtn handler, APPLY, browse, rules editor
-//              [Checks] edition, folder, maintenance option  [Log] the fixed log writers
+//              [Options] OptionsView and RulesEditorHost
+// The buttons are in frmvtl_buttons.cpp, the checks and log writers in frmvtl_checks.cpp.
 
-#include "app/frmsplash.h"
-#include "app/main/applyengine.h"
+#include "app/main/administrator.h"
+#include "app/main/checkvalue.h"
 #include "app/main/firefoxfolder.h"
-#include "app/main/languagehost.h"
-#include "app/main/portableini.h"
-#include "app/main/profilesearch.h"
-#include "app/main/ruleseditorlink.h"
 #include "app/main/twipsgeometry.h"
+#include "app/main/uninstallerwatch.h"
+#include "app/main/windowcontrols.h"
 #include "app/main/windowslot.h"
-#include "app/languagetable.h"
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/windowregistry.h"
-#include "app/main/windowcontrols.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
 #include "controls/searchbox.h"
 #include "controls/xpbtn.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
 #include "platform/olecolor.h"
 #include "platform/runtimeerror.h"
 #include "platform/specialfolders.h"
 #include "rules/frmgrid.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-
-#include <unistd.h>
 
 namespace vantrel::app {
 
@@ -46,7 +35,6 @@ namespace pf = vantrel::platform;
 namespace {
 
 const QString WindowName = QStringLiteral("FrmVTL");
-const QString CrLf = QStringLiteral("\r\n");
 
 WindowSlot<FrmVTL>& slot()
 {
@@ -54,39 +42,11 @@ WindowSlot<FrmVTL>& slot()
     return s;
 }
 
-std::function<bool()>& administratorTest()
-{
-    static std::function<bool()> test = [] { return ::geteuid() == 0; };
-    return test;
-}
-
 QFont tahoma(double points)
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(points);
     return font;
-}
-
-// The runtime's check-box values: 0 cleared, 1 ticked, 2 greyed.
-int vbValue(const QCheckBox* box)
-{
-    switch (box->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
-    }
-}
-
-void setVbValue(QCheckBox* box, int value)
-{
-    if (value == 2) {
-        box->setTristate(true);
-        box->setCheckState(Qt::PartiallyChecked);
-        // A click moves a greyed box on to ticked, never back to greyed.
-        box->setTristate(false);
-    } else {
-        box->setCheckState(value == 1 ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 void whiteBackground(QWidget* widget)
@@ -450,405 +410,6 @@ void FrmVTL::showMainWindow()
     LstLog->setFocus();
 }
 
-// [Buttons] -------------------------------------------------------------------
-
-int FrmVTL::selectedEdition() const
-{
-    return Opt[0]->isChecked() ? 0 : Opt[1]->isChecked() ? 1 : -1;
-}
-
-void FrmVTL::XPbtn_Click(int index)
-{
-    MyModState& mod = MyMod();
-    TmrBlinkF.stop();
-    TmrBlinkP.stop();
-    EditionChosen = false;
-    mod.PathValid = false;
-    LblBlinkReset();
-
-    if (index == 0 || index == 1 || index == 5) {
-        const int edition = selectedEdition();
-        if (edition < 0) {
-            CheckFF();
-            TmrBlinkF.start();
-            return;
-        }
-        EditionName = Opt[static_cast<std::size_t>(edition)]->text();
-        EditionChosen = true;
-    }
-
-    const BusyButton busy(XPbtn[static_cast<std::size_t>(index)]);
-    switch (index) {
-    case 0:
-        apply();
-        break;
-    case 1:
-        TmrBlinkP.stop();
-        LblBlinkReset();
-        m_browser.setInitDir(LblPath->Text().trimmed().isEmpty() || mod.BrowseOk
-                                 ? mod.paths.programFolder()
-                                 : LblPath->Text());
-        hide();
-        BrowseFolder(m_browser.InitDir());
-        show();
-        LblPath->setToolTip(QLatin1Char(' ') + LblPath->Text() + QLatin1Char(' '));
-        break;
-    case 2:
-        mod.SplashTime = 6;
-        hide();
-        frmSplash().show();
-        break;
-    case 3:
-        SetLanguage(languageHost());
-        Opzioni();
-        break;
-    case 4:
-        LstLog->Clear();
-        SetCaptions();
-        m_log->header(windowTitle());
-        ListLogUpdate();
-        if (RulesEditorLink* editor = rulesEditorLink()) {
-            editor->CaricaGriglia(0, mod.RulesFileC1);
-            editor->CaricaGriglia(1, mod.RulesFileC2);
-        }
-        Opzioni();
-        break;
-    case 5:
-        openRulesEditor();
-        break;
-    default:
-        break;
-    }
-}
-
-bool FrmVTL::folderNeedsAdministrator(const QString& folder) const
-{
-    // The Firefox folder needs administrator rights when this process cannot
-    // write into it.
-    const QString resolved = pf::resolvePath(folder.trimmed());
-    return pf::DirExists(resolved) && !QFileInfo(resolved).isWritable() && !IsUserAnAdmin();
-}
-
-void FrmVTL::apply()
-{
-    MyModState& mod = MyMod();
-    ApplyChoices choices;
-    choices.extensionUpdates = checkValue(0) == 1;
-    choices.removeAuxiliary = checkValue(1) == 1;
-    choices.allowMultiple = checkValue(3) == 1;
-    choices.writePolicies = checkValue(4) == 1;
-
-    if (folderNeedsAdministrator(LblPath->Text())) {
-        setVbValue(ChkCustom[2], 0);
-        ChkCustom[2]->setEnabled(false);
-        AdminRequest();
-        return;
-    }
-
-    const QString folder = LblPath->Text();
-    if (Opt[0]->isChecked()) {
-        FirefoxExe = standardFirefoxExe(folder);
-        ChkFF(FirefoxExe);
-        if (!mod.PathValid)
-            return;
-        if (!applyStandardEdition(folder, choices, *m_log)) {
-            ListLogUpdate();
-            return;
-        }
-        if (checkValue(2) == 1 && pf::FileExists(mod.MaintUninstaller)) {
-            hide();
-            QString error;
-            if (!m_uninstaller.start(mod.MaintUninstaller, &error)) {
-                m_log->event(QStringLiteral("ERROR: could not start %1 (%2)")
-                                 .arg(pf::toNativePath(mod.MaintUninstaller), error));
-                show();
-                ListLogUpdate();
-                return;
-            }
-        }
-        Done();
-    } else {
-        FirefoxExe = portableFirefox64Exe(folder);
-        ChkFF(FirefoxExe);
-        if (!mod.PathValid)
-            return;
-        if (!applyPortableEdition(folder, choices, *m_log)) {
-            ListLogUpdate();
-            return;
-        }
-        Done();
-    }
-}
-
-void FrmVTL::BrowseFolder(const QString& initialPath)
-{
-    MyModState& mod = MyMod();
-    m_browser.Clear();
-    m_browser.setInitDir(initialPath);
-    m_browser.setFlagsDialog(6184);
-    int iconIndex = 0;
-    mod.BrowseOk = m_browser.ShowBrowseForFolder(this, QStringLiteral("Seleziona il percorso della cartella di")
-                                                           + mod.EditionCaption,
-                                                 false, 0, &iconIndex);
-    if (mod.BrowseOk)
-        LblPath->setText(m_browser.FileName());
-}
-
-void FrmVTL::openRulesEditor()
-{
-    MyModState& mod = MyMod();
-    UpdateAllowConfigEdit(checkValue(6));
-    const QString folder = LblPath->Text();
-    if (Opt[0]->isChecked()) {
-        FirefoxExe = standardFirefoxExe(folder);
-        ChkFF(FirefoxExe);
-    } else {
-        FirefoxExe = portableFirefoxExe(folder);
-        Firefox64Exe = portableFirefox64Exe(folder);
-        ChkFF(FirefoxExe, Firefox64Exe);
-    }
-    if (!mod.PathValid)
-        return;
-    mod.ProfileCount = 0;
-    mod.ProfilePos = 0;
-    if (mod.IsPortable) {
-        mod.UserJsPath = pf::joinPath(folder.trimmed(), QStringLiteral("Data/profile/user.js"));
-    } else {
-        Chk_FF_standard_ProfilePath();
-        mod.ProfileFile = Trova_Directory(mod.ProfileFile);
-        mod.UserJsPath = mod.ProfileFile + QStringLiteral("user.js");
-    }
-    RulesEditorLink* editor = rulesEditorLink();
-    if (!editor)
-        return;
-    hide();
-    editor->CaricaGriglia(0, mod.RulesFileC1);
-    editor->showFromMain();
-}
-
-void FrmVTL::Chk_FF_standard_ProfilePath()
-{
-    MyModState& mod = MyMod();
-    ProfileSearch search;
-    search.lastFile = mod.ProfileFile;
-    findProfileFiles(profilesRoot(), search, *m_log, mod.T(77), mod.T(78));
-    mod.ProfileDirs = search.dirs;
-    mod.ProfilePos = static_cast<int>(search.dirs.size());
-    mod.ProfileCount = search.foldersLogged;
-    mod.ProfileFile = search.lastFile;
-}
-
-void FrmVTL::AdminRequest()
-{
-    const MyModState& mod = MyMod();
-    ShowConfirmation(mod.T(32) + CrLf + CrLf + mod.T(33));
-    // Yes ends the program at once: nothing is saved.
-    if (MyMod().MsgAnswer)
-        QCoreApplication::exit(0);
-}
-
-void FrmVTL::ShowMessage(const QString& prompt, int kind)
-{
-    static const int styles[] = {pf::vbYesNo | pf::vbQuestion, pf::vbOKOnly | pf::vbCritical,
-                                 pf::vbOKOnly | pf::vbInformation, pf::vbOKCancel | pf::vbExclamation};
-    QApplication::beep();
-    const int answer = pf::MsgBox(prompt, styles[kind], MyMod().AppTitle);
-    MyMod().MsgAnswer = answer == pf::vbYes || answer == pf::vbOK;
-}
-
-void FrmVTL::ShowConfirmation(const QString& message)
-{
-    ShowMessage(message, 0);
-}
-
-// [Checks] --------------------------------------------------------------------
-
-void FrmVTL::ChkFF(const QString& firefoxExe, const QString& firefox64Exe)
-{
-    MyModState& mod = MyMod();
-    const int edition = selectedEdition();
-    EditionName = edition < 0 ? QString() : Opt[static_cast<std::size_t>(edition)]->text();
-    if (programFileExists(firefoxExe) || (!firefox64Exe.isEmpty() && programFileExists(firefox64Exe))) {
-        mod.PathValid = true;
-        return;
-    }
-    TmrBlinkF.start();
-    TmrBlinkP.start();
-    for (const QString& line : folderCheckErrorLines(EditionName, LblPath->Text()))
-        m_log->event(line);
-    ListLogUpdate();
-    mod.PathValid = false;
-}
-
-void FrmVTL::Opt_Click(int index)
-{
-    MyModState& mod = MyMod();
-    TmrBlinkF.stop();
-    TmrBlinkP.stop();
-    LblBlinkReset();
-    if (index == 0) {
-        setVbValue(ChkCustom[2], 0);
-        ChkCustom[2]->setEnabled(IsUserAnAdmin());
-        mod.IsPortable = false;
-    } else {
-        ChkCustom[2]->setEnabled(false);
-        mod.IsPortable = true;
-    }
-    mod.EditionCaption = Opt[static_cast<std::size_t>(index)]->text();
-}
-
-void FrmVTL::ChkCustom_Click(int index)
-{
-    MyModState& mod = MyMod();
-    EditionChosen = Opt[0]->isChecked() || Opt[1]->isChecked();
-    mod.PathValid = false;
-    if (!EditionChosen) {
-        CheckFF();
-        setVbValue(ChkCustom[2], 0);
-        TmrBlinkF.start();
-        return;
-    }
-    const bool ticked = checkValue(index) == 1;
-    if (index == 0 && ticked)
-        Extension();
-    else if (index == 1 && ticked)
-        Warning();
-    else if (index == 2)
-        Check_MM_Service();
-    else if (index == 6)
-        UpdateAllowConfigEdit(checkValue(6));
-    CenterForm(*this);
-}
-
-void FrmVTL::Check_MM_Service()
-{
-    const MyModState& mod = MyMod();
-    if (pf::FileExists(mod.MaintUninstaller) && Opt[0]->isChecked() && IsUserAnAdmin()) {
-        ChkCustom[2]->setEnabled(true);
-        return;
-    }
-    setVbValue(ChkCustom[2], 0);
-    ChkCustom[2]->setEnabled(false);
-    NOmanteinance();
-}
-
-void FrmVTL::TmrProcess_Finished()
-{
-    setVbValue(ChkCustom[2], 0);
-    if (!pf::FileExists(MyMod().MaintUninstaller))
-        ChkCustom[2]->setEnabled(false);
-    show();
-}
-
-void FrmVTL::LblBlinkReset()
-{
-    for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
-        FrameBox[i]->setTextBoxColor(0);
-    for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
-        FrameBox[i]->setFrameColor(0);
-}
-
-void FrmVTL::blink(controls::FrameBox* frame)
-{
-    const pf::OleColor color = frame->TextBoxColor() == 0 ? pf::vbRed : 0;
-    frame->setTextBoxColor(color);
-    frame->setFrameColor(color);
-}
-
-void FrmVTL::TmrBlinkF_Timer()
-{
-    blink(FrameBox[1]);
-}
-
-void FrmVTL::TmrBlinkP_Timer()
-{
-    blink(FrameBox[2]);
-}
-
-// [Log] -----------------------------------------------------------------------
-
-void FrmVTL::ListLogUpdate()
-{
-    LstLog->Refresh();
-    LstLog->setListIndex(LstLog->ListCount());
-}
-
-void FrmVTL::CheckFF()
-{
-    const MyModState& mod = MyMod();
-    m_log->event(mod.T(39));
-    m_log->hint(mod.T(7));
-    m_log->hint(mod.T(8));
-    ListLogUpdate();
-}
-
-void FrmVTL::Warning()
-{
-    const MyModState& mod = MyMod();
-    m_log->event(mod.T(37));
-    m_log->event(mod.T(38));
-    for (const char* name : {"crashreporter.exe", "maintenanceservice.exe", "maintenanceservice_installer.exe",
-                             "minidump-analyzer.exe", "pingsender.exe"})
-        m_log->file(QString::fromLatin1(name));
-    ListLogUpdate();
-}
-
-void FrmVTL::Extension()
-{
-    const MyModState& mod = MyMod();
-    m_log->event(mod.T(45));
-    m_log->event(mod.T(46));
-    ListLogUpdate();
-}
-
-void FrmVTL::Done()
-{
-    const MyModState& mod = MyMod();
-    m_log->event(mod.T(41));
-    m_log->event(mod.T(42));
-    ListLogUpdate();
-}
-
-void FrmVTL::CheckUNDO()
-{
-    m_log->event(MyMod().T(40));
-    ListLogUpdate();
-}
-
-void FrmVTL::NOmanteinance()
-{
-    const MyModState& mod = MyMod();
-    m_log->event(mod.T(43));
-    m_log->event(IsUserAnAdmin() ? mod.T(44) : mod.T(79));
-    ListLogUpdate();
-}
-
-void FrmVTL::Carica_Lingua()
-{
-    const MyModState& mod = MyMod();
-    LoadLanguageTexts();
-    for (int i = 0; i < 7; ++i)
-        ChkCustom[static_cast<std::size_t>(i)]->setText(mod.T(i));
-    frmSplash().LblCR->setText(mod.T(24));
-    Opt[0]->setText(mod.T(7));
-    Opt[1]->setText(mod.T(8));
-    LblLNG->setText(mod.T(9));
-    LblLNG->adjustSize();
-    FrameBox[0]->setCaption(mod.T(10));
-    FrameBox[1]->setCaption(QLatin1Char(' ') + mod.T(11) + QStringLiteral("   "));
-    FrameBox[2]->setCaption(QLatin1Char(' ') + mod.T(12) + QStringLiteral("   "));
-    FrameBox[3]->setCaption(QLatin1Char(' ') + mod.T(68) + QStringLiteral("   "));
-    XPbtn[0]->setCaption(mod.T(53));
-    XPbtn[2]->setCaption(QStringLiteral("  ") + mod.T(13));
-    XPbtn[3]->setCaption(QLatin1Char(' ') + mod.T(10));
-    XPbtn[4]->setCaption(mod.T(53));
-    XPbtn[5]->setCaption(QLatin1Char(' ') + mod.T(14));
-    if (RulesEditorLink* editor = rulesEditorLink())
-        editor->applyLanguageTexts();
-}
-
-// -----------------------------------------------------------------------------
-
 FrmVTL& frmVTL()
 {
     FrmVTL& window = slot().instance();
@@ -864,16 +425,6 @@ bool frmVTLExists()
 void releaseFrmVTL()
 {
     slot().release();
-}
-
-bool IsUserAnAdmin()
-{
-    return administratorTest()();
-}
-
-void setAdministratorTest(std::function<bool()> test)
-{
-    administratorTest() = test ? std::move(test) : [] { return ::geteuid() == 0; };
 }
 
 } // namespace vantrel::app

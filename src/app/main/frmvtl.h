@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/main/administrator.h"
 #include "app/main/eventlog.h"
 #include "app/main/uninstallerwatch.h"
 #include "app/optionsview.h"
@@ -132,10 +133,5 @@ private:
 FrmVTL& frmVTL();
 bool frmVTLExists();
 void releaseFrmVTL();
-
-// The shell's administrator test; on Linux, the effective user is root.
-// Tests install their own answer.
-bool IsUserAnAdmin();
-void setAdministratorTest(std::function<bool()> test);
 
 } // namespace vantrel::app
