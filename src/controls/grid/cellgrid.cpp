@@ -157,6 +157,13 @@ CellGrid::~CellGrid()
     d->drawEnabled = false;
     d->redraw = false;
     d->model.setListener(nullptr);
+    // The children go first: their last events must not reach a grid whose
+    // state is already gone.
+    d->txtEdit->removeEventFilter(this);
+    delete d->txtEdit;
+    delete d->toolTip;
+    delete d->hBar;
+    delete d->vBar;
 }
 
 CellGridModel& CellGrid::model() { return d->model; }
@@ -386,10 +393,9 @@ void CellGrid::writeProperties(platform::PropertyBag& bag) const
     put("Enabled", QWidget::isEnabled(), true);
     put("FreezeAtCol", qint64(d->freezeAtCol), qint64(-1));
     put("CacheIncrement", qint64(d->model.CacheIncrement()), qint64(10));
-    // NOTE: "Enabled" is written twice, as the grid always did; both writes
-    // come from the same state, so the bag keeps one consistent value.
-    if (QWidget::isEnabled() == d->keyInputEnabled)
-        put("Enabled", d->keyInputEnabled, true);
+    // NOTE: "Enabled" is written a second time, from the key-input flag; the
+    // bag keeps the later value, and both reads take it.
+    put("Enabled", d->keyInputEnabled, true);
     put("MaxLineCount", qint64(d->maxLineCount), qint64(0));
     put("MinRowHeight", qint64(d->minRowHeight), qint64(0));
     put("ScaleUnits", qint64(d->model.ScaleUnits()), qint64(1));

@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <utility>
+
 namespace vantrel::controls::grid {
 
 namespace {
@@ -532,16 +534,19 @@ void CellGrid::mouseMoveEvent(QMouseEvent* event)
     d->mouseMoved(platform::vbButtons(event->buttons()), platform::vbShift(event->modifiers()), p.x(), p.y());
 }
 
+// The release that ends a double-click raises MouseUp but no second Click.
 void CellGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = surfacePoint(*this, *event);
     d->buttonUp(platform::vbButton(event->button()), platform::vbShift(event->modifiers()), p.x(), p.y());
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const bool afterDoubleClick = std::exchange(d->doubleClickPending, false);
+    if (event->button() == Qt::LeftButton && !afterDoubleClick && rect().contains(event->position().toPoint()))
         d->clicked();
 }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent*)
 {
+    d->doubleClickPending = true;
     d->doubleClicked();
 }
 

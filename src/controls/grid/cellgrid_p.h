@@ -133,6 +133,7 @@ struct CellGridPrivate {
     int hotCol = -1;
     bool mouseBusy = false;
     bool mouseInside = false;
+    bool doubleClickPending = false;   // the next release ends a double-click
     bool englishLocale = false;
     Qt::CursorShape pointer = Qt::ArrowCursor;   // 0 default, 7/9 size, 99 hand
     QTimer autoScrollTimer;
