@@ -291,3 +291,31 @@ TEST_F(GridMouse, ScrollBarArrowMovesOneRowAndCommitsAnOpenEdit)
     EXPECT_FALSE(grid.EditPending());
     EXPECT_EQ(grid.model().CellText(0, 2), QStringLiteral("edited"));
 }
+
+TEST_F(GridMouse, SpaceSetsTheStateBeforeAfterEditAndAClickAfterIt)
+{
+    grid.setAllowEdit(true);
+    std::vector<bool> seen;
+    QObject::connect(&grid, &CellGrid::AfterEdit, [&](int r, int c, QString&, bool&) { seen.push_back(grid.model().CellChecked(r, c)); });
+    grid.model().RowColSet(2, 1);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    click(cellPoint(3, 1));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0]) << "Space: AfterEdit sees the new state";
+    EXPECT_FALSE(seen[1]) << "click: AfterEdit comes first, so that it can refuse the toggle";
+    EXPECT_TRUE(grid.model().CellChecked(3, 1));
+}
+
+TEST_F(GridMouse, RowResizeStaysAboveTheBaseRowHeight)
+{
+    grid.setAllowRowResizing(true);
+    const int border = grid.RowTop(1) + grid.model().rowHeightPx(1);
+    const QPoint at = grid.surfaceOrigin() + QPoint(30, border);
+    QTest::mouseMove(&grid, at);
+    QTest::mousePress(&grid, Qt::LeftButton, {}, at);
+    QTest::mouseMove(&grid, at + QPoint(0, 12));
+    EXPECT_EQ(grid.model().rowHeightPx(1), grid.BaseRowHeight() + 12);
+    QTest::mouseMove(&grid, at - QPoint(0, 8));
+    EXPECT_GT(grid.model().rowHeightPx(1), grid.BaseRowHeight());
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, at - QPoint(0, 8));
+}
