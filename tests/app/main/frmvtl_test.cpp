@@ -349,10 +349,20 @@ TEST_F(MainWindow, TheOptionsPagesToggleAndItsApplyStartsTheLogAfresh)
     window().XPbtn_Click(3);
     EXPECT_TRUE(window().PicContainer[0]->isHidden());
     EXPECT_FALSE(window().PicContainer[1]->isHidden());
+    // Choosing a language changes nothing until the page's APPLY.
+    const QString english = window().ChkCustom[0]->text();
+    const int italian = window().CmbLNG->findText("ITALIANO");
+    window().CmbLNG->setCurrentIndex(italian);
+    emit window().CmbLNG->activated(italian);
+    EXPECT_EQ(MyMod().LangName, "ITALIANO");
+    EXPECT_EQ(window().ChkCustom[0]->text(), english);
     window().XPbtn_Click(0);     // hint lines
     window().XPbtn_Click(4);
     EXPECT_EQ(window().LstLog->ListCount(), 1);
     EXPECT_FALSE(window().PicContainer[0]->isHidden());
+    EXPECT_EQ(MyMod().LangFile, paths().languageFile("italiano.lng"));
+    EXPECT_EQ(window().ChkCustom[0]->text(), T(0));
+    EXPECT_NE(T(0), english);
 }
 
 TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
