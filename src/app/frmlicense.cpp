@@ -17,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLineEdit>
 
 namespace vantrel::app {
 
@@ -81,9 +80,7 @@ FrmLicense::FrmLicense()
                            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(WindowName);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
+    setFont(tahoma(8.25));
     setFixedSize(pf::twipsToPixels(8760), pf::twipsToPixels(5430));
 
     txtLicense = new QPlainTextEdit(this);
@@ -124,12 +121,7 @@ FrmLicense::FrmLicense()
     setTwipsGeometry(*ChkOK, 120, 5040, 3135, 255);
     connect(ChkOK, &QCheckBox::clicked, this, &FrmLicense::ChkOK_Click);
 
-    CmbLNG = new QComboBox(this);
-    CmbLNG->setEditable(true);
-    CmbLNG->lineEdit()->setReadOnly(true);
-    CmbLNG->addItems({QStringLiteral("ENGLISH"), QStringLiteral("ESPANOL"), QStringLiteral("FRENCH"),
-                      QStringLiteral("ITALIANO")});
-    CmbLNG->setEditText(QStringLiteral("ENGLISH"));
+    CmbLNG = makeLanguageBox(this);
     setTwipsGeometry(*CmbLNG, 7080, 5040, 1575, 315);
     connect(CmbLNG, &QComboBox::activated, this, &FrmLicense::CmbLNG_Click);
 }

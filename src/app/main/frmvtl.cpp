@@ -26,7 +26,6 @@
 #include "rules/frmgrid.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 
 namespace vantrel::app {
 
@@ -40,13 +39,6 @@ WindowSlot<FrmVTL>& slot()
 {
     static WindowSlot<FrmVTL> s;
     return s;
-}
-
-QFont tahoma(double points)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    return font;
 }
 
 void whiteBackground(QWidget* widget)
@@ -225,13 +217,7 @@ void FrmVTL::buildOptionsPage()
 
     LblLNG = new QLabel(QStringLiteral("SELECT LANGUAGE:"), FrameBox[0]);
     setTwipsPosition(*LblLNG, 360, 1605);
-    CmbLNG = new QComboBox(FrameBox[0]);
-    CmbLNG->setEditable(true);
-    // The box takes no typing: a language is chosen from its list.
-    CmbLNG->lineEdit()->setReadOnly(true);
-    CmbLNG->addItems({QStringLiteral("ENGLISH"), QStringLiteral("ESPANOL"), QStringLiteral("FRENCH"),
-                      QStringLiteral("ITALIANO")});
-    CmbLNG->setEditText(QStringLiteral("ENGLISH"));
+    CmbLNG = makeLanguageBox(FrameBox[0]);
     setTwipsGeometry(*CmbLNG, 2520, 1560, 1695, 315);
     connect(CmbLNG, &QComboBox::activated, this, [this] { MyMod().LangName = CmbLNG->currentText(); });
 

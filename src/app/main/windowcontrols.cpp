@@ -6,8 +6,27 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 namespace vantrel::app {
+
+QFont tahoma(double points)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QComboBox* makeLanguageBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->addItems({QStringLiteral("ENGLISH"), QStringLiteral("ESPANOL"), QStringLiteral("FRENCH"),
+                   QStringLiteral("ITALIANO")});
+    box->setEditText(QStringLiteral("ENGLISH"));
+    return box;
+}
 
 controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, QStyle::StandardPixmap picture)
 {
@@ -18,9 +37,7 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     button->setPicturePosition(buttonStyle == 4 ? 0 : 1);
     button->setShowFocusRect(false);
     button->setBackColor(platform::vbWhite);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPointSizeF(8.25);
-    button->Font().setFont(tahoma);
+    button->Font().setFont(tahoma(8.25));
     button->setMouseIcon(QCursor(Qt::PointingHandCursor));
     button->setMousePointer(platform::vbCustom);
     const AppPaths& paths = MyMod().paths;

@@ -2,9 +2,18 @@
 
 #include "controls/xpbtn.h"
 
+#include <QComboBox>
+#include <QFont>
 #include <QStyle>
 
 namespace vantrel::app {
+
+// The windows' font, Tahoma, at a size in points.
+QFont tahoma(double points);
+
+// A language box: the four languages in their order, "ENGLISH" shown; it
+// takes no typing, a language is chosen from its list.
+QComboBox* makeLanguageBox(QWidget* parent);
 
 // The drawn push buttons of the windows: white, no focus rectangle, the
 // control's own hand pointer, Tahoma 8.25, the program's sounds, and a
