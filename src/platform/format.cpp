@@ -308,6 +308,14 @@ std::optional<QDateTime> readDate(QStringView text)
 {
     const QString trimmed = text.trimmed().toString();
     if (trimmed.isEmpty() || (!trimmed[0].isDigit() && !trimmed[0].isLetter())) return std::nullopt;
+    if (trimmed.size() == 10 && trimmed[4] == QLatin1Char('-') && trimmed[7] == QLatin1Char('-')) {
+        // yyyy-MM-dd, the common stored form, read without a format parser.
+        bool year = false, month = false, day = false;
+        const QDate date(QStringView(trimmed).left(4).toInt(&year), QStringView(trimmed).mid(5, 2).toInt(&month),
+                         QStringView(trimmed).mid(8, 2).toInt(&day));
+        if (year && month && day && date.isValid() && trimmed[5].isDigit() && trimmed[8].isDigit())
+            return QDateTime(date, QTime(0, 0));
+    }
     if (trimmed[0].isDigit()) {
         if (const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate); when.isValid()) return when;
     }

@@ -89,6 +89,7 @@ void CellGridModel::setCellDefaults(std::uint32_t backColor, std::uint32_t foreC
     m_defaultLook.BackColor = backColor;
     m_defaultLook.ForeColor = foreColor;
     m_defaultLook.FontName = fontName;
+    m_defaultFormat = -1;
 }
 
 void CellGridModel::setRowCheckBoxes(bool value)
@@ -341,6 +342,7 @@ int CellGridModel::AddRow(const QString& vstrItem, int vRow, bool vbRowChecked, 
 
     const int format = defaultFormatIndex();
     m_formats[std::size_t(format)].RefCount += n;
+    const RValReader number;
     // The texts stay in one string, split at the TABs by position only; an
     // empty item has no part at all, and parts past the last column are ignored.
     const QStringView item(row.texts);
@@ -360,10 +362,10 @@ int CellGridModel::AddRow(const QString& vstrItem, int vRow, bool vbRowChecked, 
             }
             cell.textStart = std::int32_t(start);
             cell.textLength = std::int32_t(end - start);
-            const double number = rVal(item.mid(start, end - start));
+            const double value = number(item.mid(start, end - start));
             if (column.ColType == ColTypeBoolean)
-                FlagSet(cell.CellFlags, CellFlagChecked, number != 0);
-            m_columns[std::size_t(j)].ColTotal += number;
+                FlagSet(cell.CellFlags, CellFlagChecked, value != 0);
+            m_columns[std::size_t(j)].ColTotal += value;
             start = end + 1;
         } else {
             cell.textStart = std::int32_t(item.size());
@@ -383,10 +385,11 @@ void CellGridModel::removeStorageRow(int vRow)
     const int s = storageOf(vRow);
     const int n = Cols();
     RowRecord& row = m_rows[std::size_t(s)];
+    const RValReader number;
     for (int c = 0; c < n; ++c) {
         const CellRecord& cell = cellAt(s, c);
         if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
-        m_columns[std::size_t(c)].ColTotal -= rVal(textOf(s, c));
+        m_columns[std::size_t(c)].ColTotal -= number(textOf(s, c));
     }
     setRowFlag(row, RowFlagSelected | RowFlagChecked, false);
     if (!row.RowVisible) --m_hiddenCount;
@@ -449,13 +452,14 @@ void CellGridModel::DeleteSelected()
     const int n = Cols();
     std::vector<int> newIndex(m_rows.size(), -1);
     std::size_t kept = 0;
+    const RValReader number;
     for (std::size_t s = 0; s < m_rows.size(); ++s) {
         RowRecord& row = m_rows[s];
         if (TestFlag(row.RowFlags, RowFlagSelected)) {
             for (int c = 0; c < n; ++c) {
                 const CellRecord& cell = cellAt(int(s), c);
                 if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
-                m_columns[std::size_t(c)].ColTotal -= rVal(textOf(int(s), c));
+                m_columns[std::size_t(c)].ColTotal -= number(textOf(int(s), c));
             }
             setRowFlag(row, RowFlagSelected | RowFlagChecked, false);
             if (!row.RowVisible) --m_hiddenCount;
@@ -498,6 +502,7 @@ void CellGridModel::clearRows(bool redrawOff)
     m_formats.clear();
     m_formatLookup.clear();
     m_freeFormats.clear();
+    m_defaultFormat = -1;
     for (ColumnRecord& column : m_columns) column.ColTotal = 0;
     m_lastRow = -1;
     m_row = -1;

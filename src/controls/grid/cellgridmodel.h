@@ -390,6 +390,7 @@ private:
     std::vector<CellFormat> m_formats;
     QHash<CellFormatKey, int> m_formatLookup;   // equal attributes -> entry in use
     std::vector<int> m_freeFormats;
+    int m_defaultFormat = -1;               // the entry of the grid defaults, while in use
 
     int m_lastRow = -1;
     int m_row = -1;

@@ -173,15 +173,18 @@ void CellGridModel::releaseFormat(int index)
     entry.RefCount = 0;
     m_formatLookup.remove(keyOf(entry));
     m_freeFormats.push_back(index);
+    if (index == m_defaultFormat) m_defaultFormat = -1;
 }
 
 int CellGridModel::defaultFormatIndex()
 {
+    if (m_defaultFormat >= 0 && m_formats[std::size_t(m_defaultFormat)].RefCount > 0) return m_defaultFormat;
     CellFormat look;
     look.BackColor = m_defBack;
     look.ForeColor = m_defFore;
     look.FontName = m_defFont;
-    return findOrMakeFormat(look);
+    m_defaultFormat = findOrMakeFormat(look);
+    return m_defaultFormat;
 }
 
 void CellGridModel::ApplyCellFormat(int storageRow, int col, int code, const QVariant& value)
@@ -369,20 +372,21 @@ void CellGridModel::FormatCells(int RowFrom, int RowTo, int ColFrom, int ColTo, 
     if (m_lastRow < 0) return;
     if (RowTo == -1) RowTo = m_lastRow;
     if (ColTo == -1) ColTo = Cols() - 1;
+    const double number = rVal(vNewValue);
     for (int r = RowFrom; r <= RowTo; ++r) {
         for (int c = ColFrom; c <= ColTo; ++c) {
             try {
                 switch (Mode) {
-                case FormatBackColor: setCellBackColor(r, c, std::uint32_t(platform::CLng(rVal(vNewValue)))); break;
-                case FormatForeColor: setCellForeColor(r, c, std::uint32_t(platform::CLng(rVal(vNewValue)))); break;
-                case FormatImage: setCellImage(r, c, rVal(vNewValue)); break;
+                case FormatBackColor: setCellBackColor(r, c, std::uint32_t(platform::CLng(number))); break;
+                case FormatForeColor: setCellForeColor(r, c, std::uint32_t(platform::CLng(number))); break;
+                case FormatImage: setCellImage(r, c, number); break;
                 case FormatFontName:
                     if (!vNewValue.trimmed().isEmpty()) setCellFontName(r, c, vNewValue);
                     break;
-                case FormatBold: setCellFontBold(r, c, rVal(vNewValue) != 0); break;
-                case FormatItalic: setCellFontItalic(r, c, rVal(vNewValue) != 0); break;
-                case FormatUnderline: setCellFontUnderline(r, c, rVal(vNewValue) != 0); break;
-                case FormatHandPointer: setCellHandPointer(r, c, rVal(vNewValue) != 0); break;
+                case FormatBold: setCellFontBold(r, c, number != 0); break;
+                case FormatItalic: setCellFontItalic(r, c, number != 0); break;
+                case FormatUnderline: setCellFontUnderline(r, c, number != 0); break;
+                case FormatHandPointer: setCellHandPointer(r, c, number != 0); break;
                 case FormatAlignment: setCellAlignment(r, c, vNewAlign); break;
                 default: break;
                 }

@@ -3,10 +3,12 @@
 //
 // Sorting permutes RowOrder only. Every row's key is computed once (collation
 // key, rVal number, date, checked bit) and the display positions are sorted
-// with std::stable_sort, so equal keys keep their display order and a column
-// of few distinct values sorts as fast as any other.
+// with a stable sort, so equal keys keep their display order and a column of
+// few distinct values sorts as fast as any other. Large ranges build their
+// keys and sort on a few worker threads (gridsortparallel.h).
 #include "controls/grid/cellgridmodel.h"
 
+#include "controls/grid/gridsortparallel.h"
 #include "controls/grid/rval.h"
 #include "platform/format.h"
 #include "platform/units.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace vantrel::controls::grid {
@@ -33,13 +36,25 @@ int nextSortType(int type)
     }
 }
 
-template <typename Key, typename Less>
-void sortByKeys(std::vector<std::pair<Key, int>>& keyed, bool descending, Less less)
+// The locale of the sort under way, taken once by Sort before any worker starts.
+QLocale& sortLocale()
 {
-    if (descending)
-        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(b.first, a.first); });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    static QLocale locale;
+    return locale;
+}
+
+// The collation of the sort's locale, ignoring case; one per thread, made
+// again only when the locale changes.
+const QCollator& textCollator()
+{
+    static thread_local QLocale locale(QLocale::C);
+    static thread_local QCollator collator{QLocale(QLocale::C)};
+    if (!(sortLocale() == locale)) {
+        locale = sortLocale();
+        collator = QCollator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return collator;
 }
 
 } // namespace
@@ -64,6 +79,7 @@ void CellGridModel::Sort(int vCol1, int vCol1SortType, int vCol2, int vCol2SortT
     if (col2 != -1)
         m_columns[std::size_t(col2)].SortType = vCol2SortType != -1 ? vCol2SortType : primary.SortType;
 
+    sortLocale() = QLocale();
     const int remembered = m_row >= 0 ? storageOf(m_row) : 0;
     if (primary.SortType == SortNone) {
         for (int i = 0; i <= m_lastRow; ++i) m_rowOrder[std::size_t(i)] = i;
@@ -90,47 +106,70 @@ void CellGridModel::SortRange(int from, int to, int col, int sortType)
         return;
     }
     const bool descending = sortType == SortDescending;
-    const auto first = m_rowOrder.begin() + from;
-    const auto last = m_rowOrder.begin() + to + 1;
+    int* const rows = m_rowOrder.data() + from;   // storage indexes of the range, in display order
+    const std::size_t count = std::size_t(to - from + 1);
     const auto writeBack = [&](const auto& keyed) {
-        auto out = first;
-        for (const auto& entry : keyed) *out++ = entry.second;
+        for (std::size_t i = 0; i < count; ++i) rows[i] = keyed[i].second;
     };
 
     if (type == ColTypeNumber || type == ColTypeDate || type == ColTypeBoolean) {
-        std::vector<std::pair<double, int>> keyed;
-        keyed.reserve(std::size_t(last - first));
-        if (type == ColTypeNumber) {
-            for (auto it = first; it != last; ++it) keyed.emplace_back(rVal(textOf(*it, col)), *it);
-        } else if (type == ColTypeBoolean) {
-            // Checked counts -1, so ascending puts checked rows first.
-            for (auto it = first; it != last; ++it)
-                keyed.emplace_back(TestFlag(cellAt(*it, col).CellFlags, CellFlagChecked) ? -1.0 : 0.0, *it);
-        } else {
-            // Texts that are not dates sort before every date in ascending order.
-            constexpr double notADate = -std::numeric_limits<double>::infinity();
-            QHash<QString, double> seen;
-            for (auto it = first; it != last; ++it) {
-                const QString text = textOf(*it, col).toString();
-                auto known = seen.constFind(text);
-                if (known == seen.cend()) {
-                    const auto date = platform::readDate(text);
-                    known = seen.insert(text, date ? double(date->toMSecsSinceEpoch()) : notADate);
+        std::vector<std::pair<double, int>> keyed(count);
+        forSlices(count, [&](std::size_t begin, std::size_t end) {
+            if (type == ColTypeNumber) {
+                const RValReader number;
+                for (std::size_t i = begin; i < end; ++i) keyed[i] = {number(textOf(rows[i], col)), rows[i]};
+            } else if (type == ColTypeBoolean) {
+                // Checked counts -1, so ascending puts checked rows first.
+                for (std::size_t i = begin; i < end; ++i)
+                    keyed[i] = {TestFlag(cellAt(rows[i], col).CellFlags, CellFlagChecked) ? -1.0 : 0.0, rows[i]};
+            } else {
+                // Texts that are not dates sort before every date in ascending order.
+                constexpr double notADate = -std::numeric_limits<double>::infinity();
+                QHash<QString, double> seen;
+                for (std::size_t i = begin; i < end; ++i) {
+                    const QString text = textOf(rows[i], col).toString();
+                    auto known = seen.constFind(text);
+                    if (known == seen.cend()) {
+                        const auto date = platform::readDate(text);
+                        known = seen.insert(text, date ? double(date->toMSecsSinceEpoch()) : notADate);
+                    }
+                    keyed[i] = {known.value(), rows[i]};
                 }
-                keyed.emplace_back(known.value(), *it);
             }
-        }
-        sortByKeys(keyed, descending, std::less<double>());
+        });
+        if (descending)
+            parallelStableSort(keyed, [](const auto& a, const auto& b) { return b.first < a.first; });
+        else
+            parallelStableSort(keyed, [](const auto& a, const auto& b) { return a.first < b.first; });
         writeBack(keyed);
         return;
     }
 
-    QCollator collator{QLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, int>> keyed;
-    keyed.reserve(std::size_t(last - first));
-    for (auto it = first; it != last; ++it) keyed.emplace_back(collator.sortKey(textOf(*it, col).toString()), *it);
-    sortByKeys(keyed, descending, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    if (count <= 64) {
+        // A short run (as the secondary sort makes many of) compares directly.
+        const QCollator& collator = textCollator();
+        std::stable_sort(rows, rows + count, [&](int a, int b) {
+            const int order = collator.compare(textOf(a, col), textOf(b, col));
+            return descending ? order > 0 : order < 0;
+        });
+        return;
+    }
+    // One collation key per row, built once, compared as bytes.
+    std::vector<std::optional<QCollatorSortKey>> keys(count);
+    forSlices(count, [&](std::size_t begin, std::size_t end) {
+        const QCollator& collator = textCollator();
+        for (std::size_t i = begin; i < end; ++i) {
+            // A view of the stored text, without copying it.
+            const QStringView text = textOf(rows[i], col);
+            keys[i].emplace(collator.sortKey(QString::fromRawData(text.data(), text.size())));
+        }
+    });
+    std::vector<std::pair<const QCollatorSortKey*, int>> keyed(count);
+    for (std::size_t i = 0; i < count; ++i) keyed[i] = {&*keys[i], rows[i]};
+    if (descending)
+        parallelStableSort(keyed, [](const auto& a, const auto& b) { return b.first->compare(*a.first) < 0; });
+    else
+        parallelStableSort(keyed, [](const auto& a, const auto& b) { return a.first->compare(*b.first) < 0; });
     writeBack(keyed);
 }
 
@@ -138,13 +177,30 @@ void CellGridModel::SortSecondary()
 {
     if (m_sortCol2 == -1) return;
     const int sortType = m_columns[std::size_t(m_sortCol2)].SortType;
-    // Runs of rows whose primary texts are identical (exact, case-sensitive).
-    int runStart = 0;
-    for (int i = 1; i <= m_lastRow + 1; ++i) {
-        if (i <= m_lastRow && textOf(storageOf(i), m_sortCol1) == textOf(storageOf(runStart), m_sortCol1)) continue;
-        if (i - 1 > runStart) SortRange(runStart, i - 1, m_sortCol2, sortType);
+    // Runs of two or more rows whose primary texts are identical (exact,
+    // case-sensitive). Where each run starts is found side by side.
+    const std::size_t count = std::size_t(m_lastRow + 1);
+    std::vector<char> starts(count, 1);
+    forSlices(count, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = std::max<std::size_t>(begin, 1); i < end; ++i)
+            starts[i] = textOf(m_rowOrder[i], m_sortCol1) != textOf(m_rowOrder[i - 1], m_sortCol1);
+    });
+    std::vector<std::pair<int, int>> runs;
+    std::size_t runStart = 0;
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (i < count && !starts[i]) continue;
+        if (i - 1 > runStart) runs.emplace_back(int(runStart), int(i - 1));
         runStart = i;
     }
+    // The runs are disjoint, so they sort side by side, except when the
+    // container compares: its events come one at a time.
+    if (m_columns[std::size_t(m_sortCol2)].ColType == ColTypeCustom) {
+        for (const auto& [from, to] : runs) SortRange(from, to, m_sortCol2, sortType);
+        return;
+    }
+    forSlices(runs.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) SortRange(runs[i].first, runs[i].second, m_sortCol2, sortType);
+    }, 1024);
 }
 
 void CellGridModel::SortCustom(int from, int to, int col, int sortType)

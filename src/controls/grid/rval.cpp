@@ -2,8 +2,10 @@
 
 #include "platform/conversions.h"
 
-#include <QLocale>
+#include <QString>
 #include <QVarLengthArray>
+
+#include <charconv>
 
 namespace vantrel::controls::grid {
 
@@ -16,12 +18,54 @@ char16_t upper(char16_t c)
 
 bool isBlank(QChar c) { return c == QLatin1Char(' '); }
 
-// The words that read as True, in English and in the user's language.
-bool isTrueWord(QStringView text)
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The common plain form: [-]digits[<decimal>digits][E[-]digits], no group
+// separators.
+bool plainNumber(QStringView text, char16_t decimal, double* value)
 {
-    if (text.compare(u"TRUE", Qt::CaseInsensitive) == 0)
-        return true;
-    switch (QLocale().language()) {
+    char buffer[64];
+    if (text.size() >= qsizetype(sizeof buffer)) return false;
+    qsizetype i = 0, out = 0, digits = 0;
+    const auto take = [&](char c) { buffer[out++] = c; ++i; };
+    if (i < text.size() && text[i] == u'-') take('-');
+    while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++digits;
+    if (i < text.size() && text[i] == decimal) {
+        take('.');
+        while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && text[i] == u'E') {
+        take('e');
+        if (i < text.size() && text[i] == u'-') take('-');
+        qsizetype exponentDigits = 0;
+        while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    if (i != text.size()) return false;
+    const auto result = std::from_chars(buffer, buffer + out, *value);
+    return result.ec == std::errc() && result.ptr == buffer + out;
+}
+
+} // namespace
+
+RValReader::RValReader()
+{
+    const QString decimal = m_locale.decimalPoint();
+    const QString group = m_locale.groupSeparator();
+    m_singleSeparators = decimal.size() == 1 && group.size() == 1;
+    if (m_singleSeparators) {
+        m_decimal = decimal[0].unicode();
+        m_group = group[0].unicode();
+    }
+}
+
+// The words that read as True, in English and in the user's language.
+bool RValReader::isTrueWord(QStringView text) const
+{
+    if (text.size() != 4 && text.size() != 9) return false;
+    if (text.compare(u"TRUE", Qt::CaseInsensitive) == 0) return true;
+    switch (m_locale.language()) {
     case QLocale::Italian: return text.compare(u"VERO", Qt::CaseInsensitive) == 0;
     case QLocale::French: return text.compare(u"VRAI", Qt::CaseInsensitive) == 0;
     case QLocale::Spanish: return text.compare(u"VERDADERO", Qt::CaseInsensitive) == 0;
@@ -30,29 +74,29 @@ bool isTrueWord(QStringView text)
     }
 }
 
-double convert(QStringView collected, bool radix)
+double RValReader::convert(QStringView collected, bool radix) const
 {
     if (radix) {
         const QString text = collected.toString();
         return platform::IsNumeric(text) ? platform::CDbl(text) : 0.0;
     }
+    double value = 0;
+    // Without a group separator the plain form is the whole grammar, so its
+    // verdict is final; QLocale only has to judge texts with grouping.
+    if (m_singleSeparators && !collected.contains(QChar(m_group)))
+        return plainNumber(collected, m_decimal, &value) ? value : 0.0;
     bool ok = false;
-    const double value = QLocale().toDouble(collected, &ok);
+    value = m_locale.toDouble(collected, &ok);
     return ok ? value : 0.0;
 }
 
-} // namespace
-
-double rVal(QStringView text)
+double RValReader::operator()(QStringView text) const
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    if (begin == end)
-        return 0;
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    if (begin == end) return 0;
     const QStringView trimmed = text.mid(begin, end - begin);
 
     QVarLengthArray<char16_t, 64> collected;
@@ -81,18 +125,17 @@ double rVal(QStringView text)
             break;
     }
 
-    if (collected.isEmpty())
-        return isTrueWord(trimmed) ? -1.0 : 0.0;
+    if (collected.isEmpty()) return isTrueWord(trimmed) ? -1.0 : 0.0;
 
-    QStringView number(collected.constData(), collected.size());
-    double value = convert(number, radix);
+    double value = convert(QStringView(collected.constData(), collected.size()), radix);
     if (value == 0) {
         for (char16_t& c : collected)
-            if (c == u'.')
-                c = u',';
+            if (c == u'.') c = u',';
         value = convert(QStringView(collected.constData(), collected.size()), radix);
     }
     return value;
 }
+
+double rVal(QStringView text) { return RValReader()(text); }
 
 } // namespace vantrel::controls::grid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringView>
 
 namespace vantrel::controls::grid {
@@ -12,5 +13,22 @@ namespace vantrel::controls::grid {
 // Digits are read in the user's locale (decimal and group separators); when
 // that gives 0, the points are read as decimal commas.
 double rVal(QStringView text);
+
+// The same reading for many texts: the user's locale is looked up once, when
+// the reader is made.
+class RValReader {
+public:
+    RValReader();
+    double operator()(QStringView text) const;
+
+private:
+    double convert(QStringView collected, bool radix) const;
+    bool isTrueWord(QStringView text) const;
+
+    QLocale m_locale;
+    char16_t m_decimal = u'.';
+    char16_t m_group = u',';
+    bool m_singleSeparators = true;   // both are one character each
+};
 
 } // namespace vantrel::controls::grid

@@ -1,0 +1,348 @@
+// The grid model at 10k, 100k and 1M rows of 5 columns (text, number, date,
+// Boolean, group text): bulk AddRow, Sort by each kind alone and with the
+// group text as second column, on random, sorted and reversed input, FilterOn hiding 50% and 99.99% and
+// FilterOff, a FindItem miss, DeleteSelected at 1% and 50%, ExportGrid.
+// The peer, on the same data: QStandardItemModel + QSortFilterProxyModel
+// (fill, sort, setFilterFixedString). The grids are built outside the timed
+// part; at the end the peer/ours ratios are printed.
+//
+//   bench_grid_model                               every size
+//   bench_grid_model --benchmark_filter='/10000(/|$)'  the smallest size only (CI)
+#include "controls/grid/cellgridmodel.h"
+#include "platform/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+using namespace vantrel::controls::grid;
+
+namespace {
+
+enum class Input { Random, Sorted, Reversed };
+
+const char* inputName(Input input)
+{
+    switch (input) {
+    case Input::Random: return "random";
+    case Input::Sorted: return "sorted";
+    case Input::Reversed: return "reversed";
+    }
+    return "";
+}
+
+constexpr int TextCol = 0, NumberCol = 1, DateCol = 2, BoolCol = 3, GroupCol = 4;
+
+struct RowData {
+    QString text, number, date, flag, group;
+    double value;
+};
+
+// Row i's key k decides every cell, so that "sorted" input is sorted on every column.
+std::vector<RowData> makeRows(int n, Input input)
+{
+    QRandomGenerator random(12345);
+    const QDate base(2000, 1, 1);
+    std::vector<RowData> rows;
+    rows.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const int k = input == Input::Random ? int(random.bounded(n)) : input == Input::Sorted ? i : n - 1 - i;
+        RowData row;
+        row.text = QStringLiteral("Item %1").arg(k, 8, 10, QLatin1Char('0'));
+        row.value = k * 0.5;
+        row.number = QString::number(row.value, 'f', 2);
+        row.date = base.addDays(qint64(k) * 10957 / n).toString(Qt::ISODate);
+        row.flag = k < n / 2 ? QStringLiteral("True") : QStringLiteral("False");
+        row.group = QStringLiteral("g%1").arg(i % 10000);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString joined(const RowData& row)
+{
+    return row.text + QLatin1Char('\t') + row.number + QLatin1Char('\t') + row.date + QLatin1Char('\t') + row.flag
+           + QLatin1Char('\t') + row.group;
+}
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::unique_ptr<CellGridModel> makeGrid(const std::vector<RowData>& rows)
+{
+    auto grid = std::make_unique<CellGridModel>();
+    grid->AddColumn(QStringLiteral("Name"));
+    grid->AddColumn(QStringLiteral("Size"), 500, 4, ColTypeNumber);
+    grid->AddColumn(QStringLiteral("Date"), 500, 4, ColTypeDate);
+    grid->AddColumn(QStringLiteral("On"), 500, 4, ColTypeBoolean);
+    grid->AddColumn(QStringLiteral("Group"));
+    for (const RowData& row : rows) grid->AddRow(joined(row));
+    return grid;
+}
+
+struct Peer {
+    QStandardItemModel source;
+    QSortFilterProxyModel proxy;
+    Peer()
+    {
+        proxy.setSourceModel(&source);
+        proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setSortLocaleAware(true);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    }
+};
+
+void fillPeer(Peer& peer, const std::vector<RowData>& rows)
+{
+    peer.source.setColumnCount(5);
+    for (const RowData& row : rows) {
+        auto* number = new QStandardItem;
+        number->setData(row.value, Qt::DisplayRole);
+        peer.source.appendRow({new QStandardItem(row.text), number, new QStandardItem(row.date),
+                               new QStandardItem(row.flag), new QStandardItem(row.group)});
+    }
+}
+
+// ---- Ours ------------------------------------------------------------------------------
+
+void oursAddRows(benchmark::State& state, int n)
+{
+    double megabytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentMegabytes();
+        std::vector<QString> items;
+        items.reserve(std::size_t(n));
+        for (const RowData& row : makeRows(n, Input::Random)) items.push_back(joined(row));
+        auto grid = std::make_unique<CellGridModel>();
+        for (int c = 0; c < 5; ++c) grid->AddColumn(QString(), 500, 4, c == BoolCol ? ColTypeBoolean : ColTypeText);
+        state.ResumeTiming();
+        for (const QString& item : items) grid->AddRow(item);
+        state.PauseTiming();
+        items.clear();
+        megabytes = std::max(megabytes, residentMegabytes() - before);
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = megabytes;
+}
+
+// secondCol -1: one column, as the peer sorts.
+void oursSort(benchmark::State& state, int n, int col, int secondCol, Input input)
+{
+    const auto grid = makeGrid(makeRows(n, input));
+    for (auto _ : state) {
+        grid->Sort(col, SortAscending, secondCol, SortAscending);
+        state.PauseTiming();
+        grid->Sort(col, SortNone);
+        state.ResumeTiming();
+    }
+}
+
+void oursFilter(benchmark::State& state, int n, const QString& text, int col)
+{
+    const auto grid = makeGrid(makeRows(n, Input::Random));
+    for (auto _ : state) {
+        grid->FilterOn(text, col, SearchContains);
+        state.PauseTiming();
+        state.counters["visible"] = grid->visibleRowCount();
+        grid->FilterOff();
+        state.ResumeTiming();
+    }
+}
+
+void oursFilterOff(benchmark::State& state, int n)
+{
+    const auto grid = makeGrid(makeRows(n, Input::Random));
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid->FilterOn(QStringLiteral("g0"), GroupCol, SearchEquals);
+        state.ResumeTiming();
+        grid->FilterOff();
+    }
+}
+
+void oursFindMiss(benchmark::State& state, int n)
+{
+    const auto grid = makeGrid(makeRows(n, Input::Random));
+    for (auto _ : state) benchmark::DoNotOptimize(grid->FindItem(QStringLiteral("no such item"), TextCol));
+}
+
+void oursDeleteSelected(benchmark::State& state, int n, int everyNth)
+{
+    const auto rows = makeRows(n, Input::Random);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto grid = makeGrid(rows);
+        grid->setMultiSelect(1);
+        for (int r = 0; r < n; r += everyNth) grid->setRowSelected(r, true);
+        state.ResumeTiming();
+        grid->DeleteSelected();
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+}
+
+void oursExport(benchmark::State& state, int n)
+{
+    const auto grid = makeGrid(makeRows(n, Input::Random));
+    QTemporaryDir folder;
+    CellGridModel::setExportFolder(folder.path());
+    const vantrel::platform::ScopedMsgBoxHandler answerNo([](const auto&) { return vantrel::platform::vbNo; });
+    for (auto _ : state) grid->ExportGrid(QStringLiteral("bench"));
+    CellGridModel::setExportFolder(QString());
+}
+
+// ---- Peer ------------------------------------------------------------------------------
+
+void peerFill(benchmark::State& state, int n)
+{
+    double megabytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentMegabytes();
+        const auto rows = makeRows(n, Input::Random);
+        auto peer = std::make_unique<Peer>();
+        state.ResumeTiming();
+        fillPeer(*peer, rows);
+        state.PauseTiming();
+        megabytes = std::max(megabytes, residentMegabytes() - before);
+        peer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = megabytes;
+}
+
+void peerSort(benchmark::State& state, int n, int col, Input input)
+{
+    Peer peer;
+    fillPeer(peer, makeRows(n, input));
+    for (auto _ : state) {
+        peer.proxy.sort(col, Qt::AscendingOrder);
+        state.PauseTiming();
+        peer.proxy.sort(-1);
+        state.ResumeTiming();
+    }
+}
+
+void peerFilter(benchmark::State& state, int n, const QString& text, int col)
+{
+    Peer peer;
+    fillPeer(peer, makeRows(n, Input::Random));
+    peer.proxy.setFilterKeyColumn(col);
+    for (auto _ : state) {
+        peer.proxy.setFilterFixedString(text);
+        state.PauseTiming();
+        state.counters["visible"] = peer.proxy.rowCount();
+        peer.proxy.setFilterFixedString(QString());
+        state.ResumeTiming();
+    }
+}
+
+// ---- Registration and the ratio table ---------------------------------------------------
+
+// Joins the parts of a benchmark name.
+std::string cat(std::initializer_list<std::string_view> parts)
+{
+    std::string name;
+    for (std::string_view part : parts) name.append(part);
+    return name;
+}
+
+void registerAll()
+{
+    struct Kind { const char* name; int col; };
+    const Kind kinds[] = {{"text", TextCol}, {"number", NumberCol}, {"date", DateCol}, {"boolean", BoolCol}};
+    struct FilterCase { const char* name; QString text; int col; };
+    const FilterCase filters[] = {{"hide50%", QStringLiteral("True"), BoolCol},
+                                  {"hide99.99%", QStringLiteral("g0"), GroupCol}};
+    const auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+    for (const int n : {10000, 100000, 1000000}) {
+        const std::string count = std::to_string(n);
+        const std::string size = cat({"/", count});
+        ms(benchmark::RegisterBenchmark(cat({"Ours/AddRows", size}).c_str(), oursAddRows, n)->Iterations(3));
+        ms(benchmark::RegisterBenchmark(cat({"Peer/AddRows", size}).c_str(), peerFill, n)->Iterations(3));
+        for (const Kind& kind : kinds) {
+            for (const Input input : {Input::Random, Input::Sorted, Input::Reversed}) {
+                const std::string name = cat({"/Sort/", kind.name, "/", inputName(input), size});
+                ms(benchmark::RegisterBenchmark(cat({"Ours", name}).c_str(), oursSort, n, kind.col, -1, input));
+                const std::string withSecond = cat({"Ours/Sort+group/", kind.name, "/", inputName(input), size});
+                ms(benchmark::RegisterBenchmark(withSecond.c_str(), oursSort, n, kind.col, GroupCol, input));
+                if (kind.col == TextCol || kind.col == NumberCol)
+                    ms(benchmark::RegisterBenchmark(cat({"Peer", name}).c_str(), peerSort, n, kind.col, input));
+            }
+        }
+        for (const FilterCase& filter : filters) {
+            const std::string name = cat({"/Filter/", filter.name, size});
+            ms(benchmark::RegisterBenchmark(cat({"Ours", name}).c_str(), oursFilter, n, filter.text, filter.col));
+            ms(benchmark::RegisterBenchmark(cat({"Peer", name}).c_str(), peerFilter, n, filter.text, filter.col));
+        }
+        ms(benchmark::RegisterBenchmark(cat({"Ours/FilterOff", size}).c_str(), oursFilterOff, n)->Iterations(20));
+        ms(benchmark::RegisterBenchmark(cat({"Ours/FindItemMiss", size}).c_str(), oursFindMiss, n));
+        // Each run needs a grid built afresh outside the timed part: a few runs only.
+        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/1%", size}).c_str(), oursDeleteSelected, n, 100)
+               ->Iterations(3));
+        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/50%", size}).c_str(), oursDeleteSelected, n, 2)
+               ->Iterations(3));
+        ms(benchmark::RegisterBenchmark(cat({"Ours/ExportGrid", size}).c_str(), oursExport, n));
+    }
+}
+
+// Keeps every run's time so that the peer/ours ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const
+    {
+        std::printf("\n%-44s %12s %12s %8s\n", "peer / ours", "ours ms", "peer ms", "ratio");
+        for (const auto& [name, ours] : times) {
+            if (name.rfind("Ours/", 0) != 0) continue;
+            const auto peer = times.find(cat({"Peer/", std::string_view(name).substr(5)}));
+            if (peer == times.end()) continue;
+            std::printf("%-44s %12.2f %12.2f %7.1fx\n", name.substr(5).c_str(), ours, peer->second,
+                        ours > 0 ? peer->second / ours : 0.0);
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
