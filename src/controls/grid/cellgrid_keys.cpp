@@ -36,6 +36,7 @@ int CellGridPrivate::keyDown(int keyCode, int shift)
     bool repaint = false;
     const int lastRow = model.LastRow();
     const int row = model.Row();
+    const int scrolledFrom[2] = {sbValue(0), sbValue(1)};
 
     switch (keyCode) {
     case KeyEnter:
@@ -221,6 +222,10 @@ int CellGridPrivate::keyDown(int keyCode, int shift)
     }
 
     redrawEnable(true);
+    // NOTE: a key that only scrolled (Ctrl+Home on the first row, say) still
+    // repaints, so that the view and the rows in view follow the bars.
+    if (scrolledFrom[0] != sbValue(0) || scrolledFrom[1] != sbValue(1))
+        repaint = true;
     if (keyCode == 0 && lastKey != KeyPageUp && lastKey != KeyPageDown && target != -1 && hasRows()) {
         if (collapse && target != model.Row()) {
             int from = -1, to = -1;

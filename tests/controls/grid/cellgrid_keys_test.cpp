@@ -184,3 +184,14 @@ TEST_F(GridKeys, DeleteWithoutACurrentRowRaisesNoAfterDelete)
     EXPECT_EQ(afterDeletes, 0);
     EXPECT_EQ(grid.model().ItemCount(), 30);
 }
+
+TEST_F(GridKeys, CtrlHomeOnTheFirstRowRepaintsTheScrolledView)
+{
+    grid.model().RowColSet(0, 0);
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    QTest::keyClick(&grid, Qt::Key_PageDown);
+    ASSERT_GT(grid.model().RowFirstVisible(), 0);
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid.ScrollValue(1), 0);
+    EXPECT_EQ(grid.model().RowFirstVisible(), 0);
+}
