@@ -1,35 +1,17 @@
 #include "dialogs/shelldialog.h"
 
 #include "dialogs/clientdataguid.h"
+#include "dialogs/dialogoptions.h"
 #include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
-#include <QUrl>
 
 namespace vantrel::dialogs {
 
 namespace {
-
-// Folder-browser flags that change the Qt dialog; the rest are kept and read
-// back but mean nothing on Linux (every folder there is a file-system folder,
-// there are no network domains, computers, printers or URLs to browse).
-constexpr qint32 BifValidate = 0x20;
-constexpr qint32 BifNewDialogStyle = 0x40;
-constexpr qint32 BifBrowseIncludeUrls = 0x80;
-constexpr qint32 BifNoNewFolderButton = 0x200;
-constexpr qint32 BifNoTranslateTargets = 0x400;
-constexpr qint32 BifBrowseIncludeFiles = 0x4000;
-constexpr qint32 BifUseNewUi = 0x50;
-constexpr qint32 BifShareable = 0x8000;
 
 // A text that is a whole number from 0 to 255: a special-folder number.
 bool specialFolderNumber(const QString& text, int& number)
@@ -40,13 +22,6 @@ bool specialFolderNumber(const QString& text, int& number)
         return false;
     number = value;
     return true;
-}
-
-bool isInside(const QString& path, const QString& root)
-{
-    const QString clean = QDir::cleanPath(path);
-    const QString top = QDir::cleanPath(root);
-    return clean == top || clean.startsWith(top.endsWith(u'/') ? top : top + u'/');
 }
 
 } // namespace
@@ -62,20 +37,12 @@ ShellDialog::~ShellDialog()
     Clear();
 }
 
-template <class Handler, class... Args>
-void ShellDialog::fire(const Handler& handler, Args&&... args)
+// Queued: the handler may run while the dialog is still being shown, before
+// its event loop could notice a direct close.
+void ShellDialog::closeForPendingError()
 {
-    if (!handler || m_pending)
-        return;
-    try {
-        handler(std::forward<Args>(args)...);
-    } catch (...) {
-        m_pending = std::current_exception();
-        // Queued: the handler may run while the dialog is still being shown,
-        // before its event loop could notice a direct close.
-        if (m_dialog)
-            QMetaObject::invokeMethod(m_dialog.data(), &QDialog::reject, Qt::QueuedConnection);
-    }
+    if (m_dialog)
+        QMetaObject::invokeMethod(m_dialog.data(), &QDialog::reject, Qt::QueuedConnection);
 }
 
 void ShellDialog::rethrowPending()
@@ -129,6 +96,8 @@ void ShellDialog::setFileName(const QString& name)
 {
     m_fileName = name;
     m_fileOffset = 0;
+    if (QFileDialog* dialog = IFileDialog())
+        dialog->selectFile(name);
 }
 
 QString ShellDialog::FileTitle() const
@@ -192,17 +161,27 @@ QString ShellDialog::Filter() const
 
 qint32 ShellDialog::FlagsDialog() const
 {
-    return m_flagsDialog;
+    return fileDialogLive() ? m_liveFlags : m_flagsDialog;
 }
 
 void ShellDialog::setFlagsDialog(qint32 flags)
 {
     m_flagsDialog = Version() > 5 ? qint32(quint32(flags) & 0xFF9FFBEFu) : qint32(quint32(flags) & 0xFFDBFF0Fu);
+    applyLiveFlags();
 }
 
 void ShellDialog::setFlagsDialogEx(qint32 flags)
 {
     m_flagsDialogEx = Version() >= 6 ? (flags & ~1) : flags;
+    applyLiveFlags();
+}
+
+void ShellDialog::applyLiveFlags()
+{
+    if (!fileDialogLive() || !m_dialog)
+        return;
+    m_liveFlags = m_flagsDialog | m_flagsDialogEx;
+    applyOptions(*m_dialog, m_liveFlags, m_dialog->acceptMode() == QFileDialog::AcceptOpen);
 }
 
 void ShellDialog::setMaxFileSize(qint32 size)
@@ -214,12 +193,18 @@ void ShellDialog::setMaxFileSize(qint32 size)
 
 qint32 ShellDialog::FilterIndex() const
 {
+    if (fileDialogLive() && m_dialog)
+        return m_dialog->typeIndex() + 1;
     return m_filterIndex;
 }
 
 void ShellDialog::setFilterIndex(qint32 index)
 {
-    m_filterIndex = index <= 0 ? 1 : index;
+    index = index <= 0 ? 1 : index;
+    if (fileDialogLive() && m_dialog)
+        m_dialog->selectType(index - 1);
+    else
+        m_filterIndex = index;
 }
 
 void ShellDialog::setDefaultExt(const QString& ext)
@@ -255,9 +240,13 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
 {
     if (!m_dialog)
         return false;
+    // Closing is queued: a handler may run while the dialog is still being
+    // shown, before its event loop could notice a direct close.
+    QDialog* dialog = m_dialog.data();
     if (m_state & FileDialogLive) {
         m_closeCode = exitCode;
-        static_cast<QDialog*>(m_dialog.data())->done(exitCode == 0 ? QDialog::Accepted : QDialog::Rejected);
+        const int result = exitCode == 0 ? QDialog::Accepted : QDialog::Rejected;
+        QMetaObject::invokeMethod(dialog, [dialog, result] { dialog->done(result); }, Qt::QueuedConnection);
         return true;
     }
     if (browserReady()) {
@@ -267,7 +256,7 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
     if ((m_state & 0xE0000000u) == ClassicUp && xpDialog) {
         m_closeCode = exitCode;
         m_state |= ClassicClosing;
-        m_dialog->reject();
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
         return true;
     }
     return false;
@@ -313,129 +302,6 @@ QString ShellDialog::rootFolderPath() const
 {
     const QFileInfo info(m_rootFolder);
     return m_rootFolder.startsWith(u'/') && info.isDir() ? info.absoluteFilePath() : QString();
-}
-
-bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool returnFriendlyPath,
-                                      int wantEvents, int* rtnFolderIconIndex, QString* rtnItem)
-{
-    Q_UNUSED(returnFriendlyPath);
-    if (Version() == 0)
-        throw dialogErrorFor(dlgerr::CannotCreate, DialogKind::BrowseForFolder);
-    m_state |= BrowserShown;
-    qint32 flags = m_flagsFolderBrowsing;
-    if (flags == 0 || (flags & BifShareable))
-        flags |= BifNewDialogStyle;
-    if (flags & BifBrowseIncludeUrls)
-        flags |= BifBrowseIncludeFiles | BifUseNewUi;
-    m_flagsFolderBrowsing = flags;
-    if (wantEvents != 0)
-        m_state |= quint32(wantEvents & 3) << 16;
-    if (!m_initDir.isEmpty())
-        m_state |= BrowserSelectPending;
-    const QString root = rootFolderPath();
-    m_rootFolder.clear();
-
-    ShellFileDialog dialog(parent);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly, !(flags & BifBrowseIncludeFiles));
-    dialog.setOption(QFileDialog::ReadOnly, flags & BifNoNewFolderButton);
-    dialog.setOption(QFileDialog::DontResolveSymlinks, flags & BifNoTranslateTargets);
-    if (!hint.isEmpty()) {
-        auto* label = new QLabel(hint, &dialog);
-        label->setObjectName(QStringLiteral("browserHint"));
-        label->setWordWrap(true);
-        dialog.insertRowAboveList(label);
-    }
-    QString start = m_initDir.isEmpty() ? root : m_initDir;
-    if (!root.isEmpty()) {
-        if (!isInside(start, root))
-            start = root;
-        dialog.setSidebarUrls({QUrl::fromLocalFile(root)});
-        QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, root](const QString& dir) {
-            if (!isInside(dir, root))
-                dialog.setDirectory(root);
-        });
-    }
-    dialog.setDirectory(start.isEmpty() ? QDir::homePath() : start);
-    QObject::connect(&dialog, &ShellFileDialog::selectionChanged, &dialog, [this, &dialog] {
-        m_state &= ~BrowserSelectPending;
-        if (eventsWanted() && browserReady())
-            fire(m_events.DialogBrowseFoldersOnSelectionChanged, dialog.selectedFiles().value(0));
-    });
-    dialog.okDecider = [this, &dialog](const QStringList& names) { return browserOk(dialog, names); };
-    dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) {
-        return browserEvent(dialog, target, event);
-    };
-
-    m_dialog = &dialog;
-    const bool chosen = dialog.exec() == QDialog::Accepted && !m_pending;
-    m_dialog = nullptr;
-
-    qint32 code = 0;
-    QString path;
-    if (chosen) {
-        path = QDir::cleanPath(dialog.acceptedNames().value(0));
-        if (path.isEmpty() || path == QLatin1String("."))
-            code = dlgerr::InvalidFileName;
-    } else {
-        code = dlgerr::Cancelled;
-    }
-    m_fileName = code == 0 ? path : QString();
-    m_fileOffset = int(m_fileName.size());
-    if (rtnFolderIconIndex)
-        *rtnFolderIconIndex = 0;
-    if (rtnItem)
-        *rtnItem = m_fileName;
-    return finish(code == 0, code, DialogKind::BrowseForFolder);
-}
-
-// A name that is no folder: the handler of DialogBrowseFoldersValidateFailed
-// decides whether the browser closes (as a cancel) or stays open. Without
-// events, a browser with BIF_VALIDATE closes; one without tells the user and
-// stays open, as Qt's own dialog does.
-bool ShellDialog::browserOk(ShellFileDialog& dialog, const QStringList& names)
-{
-    const QFileInfo chosen(names.first());
-    if (chosen.isDir() || (chosen.isFile() && (m_flagsFolderBrowsing & BifBrowseIncludeFiles)))
-        return true;
-    const QString typed = dialog.nameEdit()->text();
-    if (eventsWanted()) {
-        bool closeDialog = false;
-        fire(m_events.DialogBrowseFoldersValidateFailed, typed, closeDialog);
-        if (closeDialog)
-            dialog.reject();
-    } else if (m_flagsFolderBrowsing & BifValidate) {
-        dialog.reject();
-    } else {
-        QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             QCoreApplication::translate("ShellDialog", "%1\nDirectory not found.\n"
-                                                         "Please verify the correct directory name was given.")
-                                 .arg(typed));
-    }
-    return false;
-}
-
-bool ShellDialog::browserEvent(ShellFileDialog& dialog, QObject* target, QEvent* event)
-{
-    if (m_pending)
-        return false;
-    if (event->type() == QEvent::Show && !browserReady()) {
-        // Ready before the init event, so that its handler may already
-        // retitle the browser or disable its OK button.
-        m_state |= BrowserReady;
-        if (!m_dialogTitle.isEmpty())
-            dialog.setWindowTitle(m_dialogTitle);
-        if (eventsWanted())
-            fire(m_events.DialogBrowseFoldersInit, static_cast<QWidget*>(&dialog));
-        return false;
-    }
-    if (!eventsWanted())
-        return false;
-    if (browserReady())
-        fire(m_events.DialogBrowseFoldersEvent, target, event);
-    else
-        fire(m_events.DialogBrowseFoldersPreInitMessage, target, event);
-    return false;
 }
 
 } // namespace vantrel::dialogs

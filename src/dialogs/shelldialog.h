@@ -9,6 +9,8 @@
 
 #include <exception>
 
+class QAbstractItemView;
+class QFileDialog;
 class QWidget;
 
 namespace vantrel::dialogs {
@@ -40,6 +42,29 @@ public:
     // same path: a Linux folder has one name only.
     bool ShowBrowseForFolder(QWidget* parent, const QString& hint = {}, bool returnFriendlyPath = false,
                              int wantEvents = 0, int* rtnFolderIconIndex = nullptr, QString* rtnItem = nullptr);
+
+    // The open and save dialogs. True when the user chose: FileName then holds
+    // the path, or the paths joined by NUL characters, and FilterIndex the
+    // chosen file type; `rtnItems` receives the chosen paths. With a Version
+    // below 6 they take the classic form (no custom controls, places or client
+    // state; the classic events). `clientDataGuid` (36 characters bare or 38
+    // braced) keeps the dialog's last folder and layout apart for that client.
+    bool ShowOpen(QWidget* owner, int wantEvents = 0, QStringList* rtnItems = nullptr,
+                  const QString& clientDataGuid = {});
+    bool ShowSave(QWidget* owner, int wantEvents = 0, QStringList* rtnItems = nullptr,
+                  const QString& clientDataGuid = {});
+
+    // Reaching into the showing open or save dialog, for event handlers.
+    QFileDialog* IFileDialog() const;
+    QAbstractItemView* IFileDialog_IFolderView2() const;
+    // The view as a folder-view mode: 3 list, 4 details.
+    int IFileDialog_GetViewMode(int* iconSizePixels = nullptr) const;
+    // True only when the mode was applied: 3 (list) or 4 (details); 8 (content)
+    // becomes details below Version 7. Linux's dialog has no icon or tile views.
+    bool IFileDialog_SetViewMode(int mode, int iconSizePixels = -1);
+    QWidget* IFileDialog_GetHwnd() const;
+    QString IFileDialog_GetCurrentFolder() const;
+    QStringList IFileDialog_GetCurrentSelection(bool wantArrayOfItems = false, int* count = nullptr) const;
 
     // From an event handler: closes a showing file or classic dialog with
     // `exitCode` (true when done); during a folder browser, disables its OK
@@ -123,9 +148,24 @@ private:
     // exception waits for the showing member to rethrow it.
     template <class Handler, class... Args>
     void fire(const Handler& handler, Args&&... args);
+    void closeForPendingError();
     void rethrowPending();
     // The end of every showing member: the error rule for `code` (0: none).
     bool finish(bool result, qint32 code, DialogKind kind);
+
+    bool fileDialogLive() const { return m_state & FileDialogLive; }
+    void applyLiveFlags();
+
+    bool showFileDialog(QWidget* owner, bool open, int wantEvents, QStringList* rtnItems, const QString& clientGuid);
+    void prepareModern(ShellFileDialog& dialog, bool open, const QString& clientGuid);
+    void prepareClassic(ShellFileDialog& dialog, bool open, int wantEvents);
+    void applyFileName(ShellFileDialog& dialog);
+    bool fileOk(ShellFileDialog& dialog, const QStringList& names, bool open);
+    bool overwriteOk(ShellFileDialog& dialog, const QString& path);
+    bool fileEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
+    bool classicEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
+    void keepClientState(ShellFileDialog& dialog) const;
+    void setResult(const QStringList& names);
 
     bool browserOk(ShellFileDialog& dialog, const QStringList& names);
     bool browserEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
@@ -152,8 +192,25 @@ private:
     qint32 m_closeCode = 0;               // the exit code CloseDialog closed with
     QString m_rootFolder;
 
+    qint32 m_liveFlags = 0;                   // the options the showing dialog runs with
+    bool m_classicHook = false;               // the classic dialog raises its events
+    QString m_previousFolder;                 // where a refused folder change returns
+
     QPointer<ShellFileDialog> m_dialog;      // the dialog that is up, if any
     std::exception_ptr m_pending;
 };
+
+template <class Handler, class... Args>
+void ShellDialog::fire(const Handler& handler, Args&&... args)
+{
+    if (!handler || m_pending)
+        return;
+    try {
+        handler(std::forward<Args>(args)...);
+    } catch (...) {
+        m_pending = std::current_exception();
+        closeForPendingError();
+    }
+}
 
 } // namespace vantrel::dialogs

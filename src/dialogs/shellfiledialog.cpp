@@ -1,6 +1,7 @@
 #include "dialogs/shellfiledialog.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -97,6 +98,20 @@ void ShellFileDialog::addBottomRow(QWidget* widget)
         grid->addWidget(widget, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout()->addWidget(widget);
+}
+
+// The combo box shows the types without their patterns, so the index, not
+// the text, says which type is chosen.
+int ShellFileDialog::typeIndex() const
+{
+    const auto* combo = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    return combo && !nameFilters().isEmpty() ? combo->currentIndex() : -1;
+}
+
+void ShellFileDialog::selectType(int index)
+{
+    if (index >= 0 && index < nameFilters().size())
+        selectNameFilter(nameFilters().at(index));
 }
 
 QLineEdit* ShellFileDialog::nameEdit() const

@@ -33,6 +33,9 @@ public:
     void addBottomRow(QWidget* widget);
     QLineEdit* nameEdit() const;
     QPushButton* okButton() const;
+    // The chosen file type, counted from 0 (-1 without types), and its choice.
+    int typeIndex() const;
+    void selectType(int index);
     // Keeps the OK button disabled, whatever the dialog's own checks say.
     void lockOk();
 

@@ -1,0 +1,26 @@
+#include "dialogs/folderbounds.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace vantrel::dialogs {
+
+bool isInside(const QString& path, const QString& root)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString top = QDir::cleanPath(root);
+    return clean == top || clean.startsWith(top.endsWith(u'/') ? top : top + u'/');
+}
+
+QString keepWithin(QFileDialog& dialog, const QString& root, const QString& start)
+{
+    dialog.setSidebarUrls({QUrl::fromLocalFile(root)});
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, root](const QString& folder) {
+        if (!isInside(folder, root))
+            dialog.setDirectory(root);
+    });
+    return !start.isEmpty() && isInside(start, root) ? start : root;
+}
+
+} // namespace vantrel::dialogs

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+
+namespace vantrel::dialogs {
+
+// True when `path` is `root` or lies below it.
+bool isInside(const QString& path, const QString& root);
+
+// Keeps a dialog within `root`: the root is its one place in the side bar,
+// and navigating above it returns to it. Returns the folder to open on:
+// `start` when it lies within the root, else the root.
+QString keepWithin(QFileDialog& dialog, const QString& root, const QString& start);
+
+} // namespace vantrel::dialogs

@@ -1,0 +1,386 @@
+// ShellDialog's open and save dialogs: the newer form (Version 6 and later)
+// with its events, and the classic form with its hook events.
+#include "dialogs/shelldialog.h"
+
+#include "dialogs/dialogoptions.h"
+#include "dialogs/folderbounds.h"
+#include "dialogs/knownfolders.h"
+#include "dialogs/shellfiledialog.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace vantrel::dialogs {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ShellDialog", text);
+}
+
+QSettings clientStates()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("FileDialogs"));
+}
+
+// The client identifier as the dialog keeps it: 36 characters get braces, 38
+// braced ones stay, any other text names no client.
+QString clientGuidOf(const QString& text)
+{
+    if (text.size() == 36)
+        return u'{' + text + u'}';
+    if (text.size() == 38 && text.startsWith(u'{') && text.endsWith(u'}'))
+        return text;
+    return {};
+}
+
+int positionAfterLastSlash(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash >= 0 ? int(slash + 1) : 1;
+}
+
+} // namespace
+
+bool ShellDialog::ShowOpen(QWidget* owner, int wantEvents, QStringList* rtnItems, const QString& clientDataGuid)
+{
+    return showFileDialog(owner, true, wantEvents, rtnItems, clientDataGuid);
+}
+
+bool ShellDialog::ShowSave(QWidget* owner, int wantEvents, QStringList* rtnItems, const QString& clientDataGuid)
+{
+    return showFileDialog(owner, false, wantEvents, rtnItems, clientDataGuid);
+}
+
+bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStringList* rtnItems,
+                                 const QString& clientGuid)
+{
+    const DialogKind kind = open ? DialogKind::Open : DialogKind::Save;
+    if (Version() == 0)
+        throw dialogErrorFor(dlgerr::CannotCreate, kind);
+    m_state = (m_state & ~0xF0000u) | (quint32(wantEvents & 3) << 16);
+    m_clientDataGuid.clear();
+    m_closeCode = dlgerr::Cancelled;
+
+    ShellFileDialog dialog(owner);
+    m_dialog = &dialog;
+    if (Version() >= 6)
+        prepareModern(dialog, open, clientGuid);
+    else
+        prepareClassic(dialog, open, wantEvents);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !m_pending;
+    QStringList names = dialog.acceptedNames().isEmpty() ? dialog.selectedFiles() : dialog.acceptedNames();
+    if (dialog.fileMode() != QFileDialog::ExistingFiles)
+        names = names.mid(0, 1);
+    const int chosenType = dialog.typeIndex();
+    keepClientState(dialog);
+    m_dialog = nullptr;
+
+    qint32 code = 0;
+    if (!accepted) {
+        code = m_closeCode == 0 ? dlgerr::Cancelled : m_closeCode;
+        if (Version() >= 6) {
+            m_fileName.clear();
+            m_fileOffset = 0;
+        }
+    } else if (names.isEmpty() || names.first().isEmpty()) {
+        m_fileName.clear();
+        m_fileOffset = 0;
+        code = dlgerr::CannotCreate;
+    } else {
+        if (chosenType >= 0)
+            m_filterIndex = chosenType + 1;
+        setResult(names);
+        if (rtnItems)
+            *rtnItems = names;
+    }
+    return finish(code == 0, code, kind);
+}
+
+void ShellDialog::setResult(const QStringList& names)
+{
+    m_fileName = names.join(QChar(0));
+    m_fileOffset = positionAfterLastSlash(names.first());
+}
+
+void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QString& clientGuid)
+{
+    qint32 flags = m_flagsDialog;
+    if (flags != 0) {
+        flags &= open ? ~fos::OverwritePrompt : ~(fos::PickFolders | fos::AllowMultiSelect);
+        if (flags & fos::AllNonStorageItems)
+            flags &= ~fos::ForceFileSystem;
+        flags &= ~(fos::ClassicExplorer | fos::ClassicEnableSizing);
+    } else {
+        flags = open ? fos::OpenDefaults : fos::SaveDefaults;
+    }
+    m_liveFlags = flags | m_flagsDialogEx;
+    applyOptions(dialog, m_liveFlags, open);
+
+    const QString guid = clientGuidOf(clientGuid);
+    m_clientDataGuid = guid;
+    if (!guid.isEmpty() && isBracedGuid(guid)) {
+        QSettings kept = clientStates();
+        kept.beginGroup(guid.toUpper());
+        dialog.restoreState(kept.value(QStringLiteral("state")).toByteArray());
+        const QString folder = kept.value(QStringLiteral("folder")).toString();
+        if (QFileInfo(folder).isDir())
+            dialog.setDirectory(folder);
+    }
+
+    if (!(open && m_filter == QString(QChar(0)))) {
+        const QStringList strings = m_filter.isEmpty() || m_filter == QString(QChar(0))
+            ? QStringList{tr("All Files (*.*)"), QStringLiteral("*.*")}
+            : filterStrings(m_filter);
+        const QStringList filters = nameFilters(strings);
+        dialog.setNameFilters(filters);
+        dialog.selectType(qBound(1, m_filterIndex, int(filters.size())) - 1);
+    }
+    applyFileName(dialog);
+    if (!m_dialogTitle.isEmpty())
+        dialog.setWindowTitle(m_dialogTitle);
+    if (!m_defaultExt.isEmpty())
+        dialog.setDefaultSuffix(m_defaultExt);
+
+    // The navigation root: from Version 7 on the dialog stays within it.
+    const QString root = rootFolderPath();
+    if (Version() > 6 && !root.isEmpty())
+        dialog.setDirectory(keepWithin(dialog, root, dialog.directory().absolutePath()));
+    else
+        m_rootFolder.clear();
+
+    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
+    dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) { return fileEvent(dialog, target, event); };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [this] {
+        if (eventsWanted())
+            fire(m_events.DialogOnFileTypeChange);
+    });
+    QObject::connect(&dialog, &ShellFileDialog::selectionChanged, &dialog, [this] {
+        if (eventsWanted())
+            fire(m_events.DialogOnSelectionChanged);
+    });
+    m_previousFolder = dialog.directory().absolutePath();
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [this, &dialog](const QString& folder) {
+        if (folder == m_previousFolder)
+            return;
+        bool cancel = false;
+        if (eventsWanted())
+            fire(m_events.DialogOnFolderChanging, folder, cancel);
+        if (cancel) {
+            dialog.setDirectory(m_previousFolder);
+            return;
+        }
+        m_previousFolder = folder;
+        if (eventsWanted())
+            fire(m_events.DialogOnFolderChanged);
+    });
+}
+
+// A FileName with a folder opens that folder with the name in the name
+// field; otherwise the whole text goes into the field and InitDir decides.
+void ShellDialog::applyFileName(ShellFileDialog& dialog)
+{
+    bool folderSet = false;
+    if (!m_fileName.isEmpty()) {
+        const qsizetype slash = m_fileName.lastIndexOf(u'/');
+        const QString folder = slash >= 0 ? m_fileName.left(slash + 1) : QString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            dialog.setDirectory(folder);
+            dialog.selectFile(m_fileName.mid(slash + 1));
+            folderSet = true;
+        } else {
+            dialog.selectFile(m_fileName);
+        }
+    }
+    if (!folderSet && !m_initDir.isEmpty() && QFileInfo(m_initDir).isDir())
+        dialog.setDirectory(m_initDir);
+}
+
+bool ShellDialog::fileOk(ShellFileDialog& dialog, const QStringList& names, bool open)
+{
+    const QFileInfo first(names.first());
+    if (!open && first.exists() && (m_liveFlags & fos::OverwritePrompt) && !overwriteOk(dialog, first.filePath()))
+        return false;
+    if (!first.exists() && (m_liveFlags & fos::PathMustExist) && !first.dir().exists()) {
+        QMessageBox::warning(&dialog, dialog.windowTitle(),
+                             tr("%1\nPath does not exist.\nCheck the path and try again.").arg(first.filePath()));
+        return false;
+    }
+    if (open && !first.exists() && (m_liveFlags & fos::CreatePrompt)
+        && QMessageBox::question(&dialog, dialog.windowTitle(),
+                                 tr("%1\nThis file does not exist.\nDo you want to create it?").arg(first.filePath()))
+               != QMessageBox::Yes)
+        return false;
+    if (Version() >= 6 && eventsWanted()) {
+        bool cancel = false;
+        fire(m_events.DialogOnFileOk, cancel);
+        if (cancel || m_pending)
+            return false;
+    }
+    return true;
+}
+
+// The newer dialog asks DialogOnOverwrite first: its handler may accept the
+// file without a question or refuse it; by default the user is asked.
+bool ShellDialog::overwriteOk(ShellFileDialog& dialog, const QString& path)
+{
+    int response = overwrite::Default;
+    if (Version() >= 6 && eventsWanted())
+        fire(m_events.DialogOnOverwrite, path, response);
+    if (m_pending || response == overwrite::Refuse)
+        return false;
+    if (response == overwrite::Accept)
+        return true;
+    return QMessageBox::question(&dialog, dialog.windowTitle(),
+                                 tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()))
+        == QMessageBox::Yes;
+}
+
+bool ShellDialog::fileEvent(ShellFileDialog& dialog, QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::Show || fileDialogLive() || m_pending)
+        return false;
+    m_state |= FileDialogLive;
+    if (eventsWanted())
+        fire(m_events.DialogOnInit, static_cast<QWidget*>(&dialog));
+    return false;
+}
+
+void ShellDialog::keepClientState(ShellFileDialog& dialog) const
+{
+    if (m_clientDataGuid.isEmpty() || !isBracedGuid(m_clientDataGuid))
+        return;
+    QSettings kept = clientStates();
+    kept.beginGroup(m_clientDataGuid.toUpper());
+    kept.setValue(QStringLiteral("state"), dialog.saveState());
+    kept.setValue(QStringLiteral("folder"), dialog.directory().absolutePath());
+}
+
+// The classic dialogs: the flags' classic meaning, no custom controls, places
+// or client state; with multiple selection or events a hook raises the
+// classic events from the dialog window's own events.
+void ShellDialog::prepareClassic(ShellFileDialog& dialog, bool open, int wantEvents)
+{
+    qint32 flags = m_flagsDialog;
+    if (flags == 0)
+        flags = open ? fos::OpenDefaults : fos::SaveDefaults;
+    else
+        flags &= open ? ~fos::OverwritePrompt : ~fos::AllowMultiSelect;
+    m_classicHook = (flags & fos::AllowMultiSelect) || wantEvents != 0;
+    m_liveFlags = flags | fos::ClassicExplorer | fos::ClassicEnableSizing
+        | (m_classicHook ? fos::ClassicEnableHook : 0);
+    m_minimumBufferSize = 0;
+    if (m_fileName.size() < MaxFileSize()) {
+        if (m_maxFileSize == 0)
+            m_maxFileSize = MaxFileSize();
+    } else {
+        m_maxFileSize = qint32(m_fileName.size());
+    }
+    if (m_filter.isEmpty())
+        m_filter = tr("All Files") + QChar(0) + QStringLiteral("*.*") + QChar(0);
+    applyOptions(dialog, flags, open);
+    const QStringList filters = nameFilters(filterStrings(m_filter));
+    dialog.setNameFilters(filters);
+    dialog.selectType(qBound(1, m_filterIndex, int(filters.size())) - 1);
+    applyFileName(dialog);
+    if (!m_dialogTitle.isEmpty())
+        dialog.setWindowTitle(m_dialogTitle);
+    if (!m_defaultExt.isEmpty())
+        dialog.setDefaultSuffix(m_defaultExt);
+    if (!m_classicHook)
+        m_state |= ClassicUp;
+    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
+    dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) {
+        return classicEvent(dialog, target, event);
+    };
+}
+
+bool ShellDialog::classicEvent(ShellFileDialog& dialog, QObject* target, QEvent* event)
+{
+    if (!m_classicHook || (m_state & ClassicClosing) || m_pending)
+        return false;
+    if (event->type() == QEvent::Show && !(m_state & ClassicUp)) {
+        m_state |= ClassicUp;
+        if (eventsWanted())
+            fire(m_events.DialogXPInit, static_cast<QWidget*>(&dialog));
+        return false;
+    }
+    if (!eventsWanted())
+        return false;
+    bool eat = false;
+    fire(m_state & ClassicUp ? m_events.DialogXPEvent : m_events.PreInitMessage, target, event, eat);
+    return eat;
+}
+
+QFileDialog* ShellDialog::IFileDialog() const
+{
+    return (Version() >= 6 && !(m_state & BrowserShown)) ? m_dialog.data() : nullptr;
+}
+
+QAbstractItemView* ShellDialog::IFileDialog_IFolderView2() const
+{
+    if (!fileDialogLive() || !m_dialog)
+        return nullptr;
+    const QString name = m_dialog->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
+                                                                     : QStringLiteral("listView");
+    return m_dialog->findChild<QAbstractItemView*>(name);
+}
+
+int ShellDialog::IFileDialog_GetViewMode(int* iconSizePixels) const
+{
+    QAbstractItemView* view = IFileDialog_IFolderView2();
+    if (!view)
+        return 0;
+    if (iconSizePixels)
+        *iconSizePixels = view->iconSize().width();
+    return m_dialog->viewMode() == QFileDialog::Detail ? 4 : 3;
+}
+
+bool ShellDialog::IFileDialog_SetViewMode(int mode, int iconSizePixels)
+{
+    if (!fileDialogLive() || !m_dialog || iconSizePixels < -1 || mode < -1 || mode == 0)
+        return false;
+    if (Version() < 7 && mode == 8)
+        mode = 4;
+    if (mode != 3 && mode != 4)
+        return false;
+    m_dialog->setViewMode(mode == 4 ? QFileDialog::Detail : QFileDialog::List);
+    if (iconSizePixels > 0) {
+        if (QAbstractItemView* view = IFileDialog_IFolderView2())
+            view->setIconSize(QSize(iconSizePixels, iconSizePixels));
+    }
+    return true;
+}
+
+QWidget* ShellDialog::IFileDialog_GetHwnd() const
+{
+    return IFileDialog();
+}
+
+QString ShellDialog::IFileDialog_GetCurrentFolder() const
+{
+    QFileDialog* dialog = IFileDialog();
+    return dialog ? dialog->directory().absolutePath() : QString();
+}
+
+QStringList ShellDialog::IFileDialog_GetCurrentSelection(bool wantArrayOfItems, int* count) const
+{
+    if (!fileDialogLive() || !m_dialog)
+        return {};
+    // With nothing chosen Qt answers the folder itself, which is no selection.
+    QStringList selection = m_dialog->selectedFiles();
+    selection.removeAll(m_dialog->directory().absolutePath());
+    if (!wantArrayOfItems && !selection.isEmpty())
+        selection = selection.mid(0, 1);
+    if (count)
+        *count = int(selection.size());
+    return selection;
+}
+
+} // namespace vantrel::dialogs

@@ -1,0 +1,355 @@
+#include "dialogdriver.h"
+#include "dialogs/shelldialog.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace vantrel::dialogs;
+using namespace vantrel::dialogs::testing;
+
+namespace {
+
+constexpr qint32 AllowMultiSelect = 0x200;
+constexpr qint32 FileMustExist = 0x1000;
+
+QString joined(const QStringList& names)
+{
+    return names.join(QChar(0));
+}
+
+} // namespace
+
+TEST(OpenDialog, SeveralFilesComeBackJoinedByNul)
+{
+    Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
+    const QString b = tree.makeFile(QStringLiteral("b.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFlagsDialog(AllowMultiSelect | FileMustExist);
+    QStringList items;
+    DialogDriver driver([](ShellFileDialog& d) {
+        d.nameEdit()->setText(QStringLiteral("\"a.txt\" \"b.txt\""));
+        pressOk(d);
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr, 0, &items));
+    EXPECT_EQ(dialog.FileName(), joined({a, b}));
+    EXPECT_EQ(items, QStringList({a, b}));
+    EXPECT_EQ(dialog.FileTitle(), QStringLiteral("a.txt"));
+}
+
+TEST(OpenDialog, AllFilesPatternShowsFilesWithoutExtension)
+{
+    Tree tree;
+    tree.makeFile(QStringLiteral("README"));
+    tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFilter(QStringLiteral("All files|*.*"));
+    QStringList shown;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        auto* view = d.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rows() >= 2; }, 3000));
+        for (int row = 0; row < rows(); ++row)
+            shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        typeAndAccept(d, QStringLiteral("README"));
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr));
+    EXPECT_TRUE(shown.contains(QStringLiteral("README"))) << shown.join(u',').toStdString();
+    EXPECT_EQ(dialog.FileName(), tree.path(QStringLiteral("README")));
+}
+
+TEST(OpenDialog, FilterIndexRoundTripAndTypeChangeEvent)
+{
+    Tree tree;
+    tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFilter(QStringLiteral("Text|*.txt|All|*.*"));
+    dialog.setFilterIndex(2);
+    int typeChanges = 0;
+    qint32 liveIndex = 0;
+    dialog.events().DialogOnFileTypeChange = [&] { ++typeChanges; liveIndex = dialog.FilterIndex(); };
+    QString selectedAtStart;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        selectedAtStart = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+        QTest::keyClick(d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), Qt::Key_Up);
+        typeAndAccept(d, QStringLiteral("a.txt"));
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_EQ(selectedAtStart, QStringLiteral("All"));
+    EXPECT_EQ(typeChanges, 1);
+    EXPECT_EQ(liveIndex, 1);
+    EXPECT_EQ(dialog.FilterIndex(), 1);
+}
+
+TEST(OpenDialog, CancelEmptiesFileNameAndFollowsCancelError)
+{
+    Tree tree;
+    for (const bool cancelError : {false, true}) {
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        dialog.setFileName(QStringLiteral("old.txt"));
+        dialog.setCancelError(cancelError);
+        DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+        if (cancelError) {
+            try {
+                dialog.ShowOpen(nullptr);
+                ADD_FAILURE() << "no error raised";
+            } catch (const DialogError& error) {
+                EXPECT_EQ(error.number(), dlgerr::Cancelled);
+                EXPECT_EQ(error.source(), QStringLiteral("Common Dialog Open"));
+            }
+        } else {
+            EXPECT_FALSE(dialog.ShowOpen(nullptr));
+            EXPECT_EQ(dialog.LastError(), dlgerr::Cancelled);
+        }
+        EXPECT_EQ(dialog.FileName(), QString());
+        EXPECT_EQ(dialog.FileTitle(), QString());
+    }
+}
+
+TEST(OpenDialog, FileNameWithAFolderOpensThatFolder)
+{
+    Tree tree;
+    const QString docs = tree.makeFolder(QStringLiteral("docs"));
+    const QString report = tree.makeFile(QStringLiteral("docs/report.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFileName(report);
+    QString folder, typed;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        folder = d.directory().absolutePath();
+        typed = d.nameEdit()->text();
+        pressOk(d);
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr));
+    EXPECT_EQ(folder, docs);
+    EXPECT_EQ(typed, QStringLiteral("report.txt"));
+    EXPECT_EQ(dialog.FileName(), report);
+}
+
+TEST(OpenDialog, ClientIdentifierGetsBraces)
+{
+    struct Case { QString given; QString kept; };
+    const Case cases[] = {
+        {QStringLiteral("12345678-1234-1234-1234-123456789ABC"), QStringLiteral("{12345678-1234-1234-1234-123456789ABC}")},
+        {QStringLiteral("{12345678-1234-1234-1234-123456789ABC}"), QStringLiteral("{12345678-1234-1234-1234-123456789ABC}")},
+        {QStringLiteral("12345678-1234-1234-1234-123456789ABCD"), QString()},
+    };
+    Tree tree;
+    for (const Case& c : cases) {
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+        dialog.ShowOpen(nullptr, 0, nullptr, c.given);
+        EXPECT_EQ(dialog.ClientDataGUID(), c.kept) << c.given.toStdString();
+    }
+}
+
+TEST(OpenDialog, ClientStateKeepsTheLastFolderPerClient)
+{
+    Tree tree;
+    const QString other = tree.makeFolder(QStringLiteral("other"));
+    const QString guid = QStringLiteral("{12345678-1234-1234-1234-123456789ABC}");
+    ShellDialog dialog;
+    const auto show = [&](const QString& client, const QString& goTo) {
+        QString shownOn;
+        DialogDriver driver([&](ShellFileDialog& d) {
+            shownOn = d.directory().absolutePath();
+            if (!goTo.isEmpty())
+                d.setDirectory(goTo);
+            pressCancel(d);
+        });
+        dialog.ShowOpen(nullptr, 0, nullptr, client);
+        return shownOn;
+    };
+    show(guid, other);
+    show(QString(), tree.path());
+    EXPECT_EQ(show(guid, {}), other) << "the client's own last folder";
+    const QString withoutClient = show(QString(), {});
+    dialog.ResetClientData(guid);
+    EXPECT_EQ(show(guid, {}), withoutClient) << "the client's state was forgotten";
+}
+
+TEST(FileDialogEvents, InitFileOkCancelAndLiveMembers)
+{
+    Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    QWidget* initWindow = nullptr;
+    int fileOks = 0;
+    qint32 liveFlags = 0;
+    bool detailsApplied = false, contentApplied = true, zeroApplied = true;
+    int viewMode = 0;
+    QString currentFolder;
+    dialog.events().DialogOnInit = [&](QWidget* window) {
+        initWindow = window;
+        liveFlags = dialog.FlagsDialog();
+        detailsApplied = dialog.IFileDialog_SetViewMode(4);
+        viewMode = dialog.IFileDialog_GetViewMode();
+        contentApplied = dialog.IFileDialog_SetViewMode(1);
+        zeroApplied = dialog.IFileDialog_SetViewMode(0);
+        currentFolder = dialog.IFileDialog_GetCurrentFolder();
+    };
+    dialog.events().DialogOnFileOk = [&](bool& cancel) { cancel = ++fileOks == 1; };
+    bool openAfterCancel = false;
+    QStringList selection;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        d.nameEdit()->clear();
+        QTest::keyClicks(d.nameEdit(), QStringLiteral("a.txt"));
+        pressOk(d);
+        openAfterCancel = d.isVisible();
+        int count = 0;
+        selection = dialog.IFileDialog_GetCurrentSelection(true, &count);
+        pressOk(d);
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_NE(initWindow, nullptr);
+    EXPECT_EQ(liveFlags, 0x1808) << "the dialog's own options";
+    EXPECT_TRUE(detailsApplied);
+    EXPECT_EQ(viewMode, 4);
+    EXPECT_FALSE(contentApplied) << "no icon view on Linux: nothing applied";
+    EXPECT_FALSE(zeroApplied);
+    EXPECT_EQ(currentFolder, tree.path());
+    EXPECT_EQ(fileOks, 2);
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_EQ(selection, QStringList{a});
+    EXPECT_EQ(dialog.FileName(), a);
+    EXPECT_EQ(dialog.IFileDialog(), nullptr) << "no dialog once the call returned";
+    EXPECT_EQ(dialog.FlagsDialog(), 0);
+}
+
+TEST(FileDialogEvents, CloseDialogWithExitCodeZeroSucceeds)
+{
+    Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFileName(a);
+    dialog.events().DialogOnInit = [&](QWidget*) { dialog.CloseDialog(nullptr, 0); };
+    DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+    EXPECT_TRUE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_EQ(dialog.FileName(), a);
+}
+
+TEST(FileDialogEvents, ThrowingHandlerReachesTheCaller)
+{
+    Tree tree;
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.events().DialogOnInit = [](QWidget*) { throw std::logic_error("bad handler"); };
+    DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+    EXPECT_THROW(dialog.ShowOpen(nullptr, 1), std::logic_error);
+    EXPECT_EQ(dialog.IFileDialog(), nullptr);
+}
+
+TEST(SaveDialog, EachOverwriteAnswer)
+{
+    struct Case { int response; int boxAnswer; bool saved; bool boxShown; };
+    const Case cases[] = {
+        {overwrite::Accept, 0, true, false},
+        {overwrite::Refuse, 0, false, false},
+        {overwrite::Default, QMessageBox::Yes, true, true},
+        {overwrite::Default, QMessageBox::No, false, true},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const QString out = tree.makeFile(QStringLiteral("out.txt"));
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        QString asked;
+        dialog.events().DialogOnOverwrite = [&](const QString& item, int& response) {
+            asked = item;
+            response = c.response;
+        };
+        QString boxText;
+        if (c.boxShown)
+            answerNextMessageBox(c.boxAnswer, &boxText);
+        DialogDriver driver([&](ShellFileDialog& d) {
+            typeAndAccept(d, QStringLiteral("out.txt"));
+            if (d.isVisible())
+                pressCancel(d);
+        });
+        EXPECT_EQ(dialog.ShowSave(nullptr, 1), c.saved) << c.response << " " << c.boxAnswer;
+        EXPECT_EQ(asked, out);
+        EXPECT_EQ(boxText.contains(QStringLiteral("out.txt already exists")), c.boxShown);
+        EXPECT_EQ(dialog.FileName(), c.saved ? out : QString());
+    }
+}
+
+TEST(SaveDialog, DefaultExtensionIsAdded)
+{
+    Tree tree;
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setDefaultExt(QStringLiteral("txt"));
+    DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("notes")); });
+    ASSERT_TRUE(dialog.ShowSave(nullptr));
+    EXPECT_EQ(dialog.FileName(), tree.path(QStringLiteral("notes.txt")));
+    EXPECT_EQ(dialog.FileTitle(), QStringLiteral("notes.txt"));
+}
+
+TEST(ClassicDialog, DefaultsAreNotWrittenBackSoALaterSaveStillAsks)
+{
+    Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog(5);
+    dialog.setInitDir(tree.path());
+    {
+        DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("a.txt")); });
+        ASSERT_TRUE(dialog.ShowOpen(nullptr));
+    }
+    EXPECT_EQ(dialog.FlagsDialog(), 0);
+    EXPECT_EQ(dialog.MaxFileSize(), 520);
+    QString boxText;
+    answerNextMessageBox(QMessageBox::Yes, &boxText);
+    DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("a.txt")); });
+    EXPECT_TRUE(dialog.ShowSave(nullptr));
+    EXPECT_TRUE(boxText.contains(QStringLiteral("a.txt already exists")));
+    EXPECT_EQ(dialog.FileName(), a);
+}
+
+TEST(ClassicDialog, HookEventsAndCancelWithoutPadding)
+{
+    Tree tree;
+    ShellDialog dialog(5);
+    dialog.setInitDir(tree.path());
+    dialog.setFileName(QStringLiteral("old.txt"));
+    int inits = 0, preInit = 0, later = 0, modernInits = 0;
+    dialog.events().DialogXPInit = [&](QWidget*) { ++inits; };
+    dialog.events().PreInitMessage = [&](QObject*, QEvent*, bool&) { ++preInit; };
+    dialog.events().DialogXPEvent = [&](QObject*, QEvent*, bool&) { ++later; };
+    dialog.events().DialogOnInit = [&](QWidget*) { ++modernInits; };
+    DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+    EXPECT_FALSE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_EQ(inits, 1);
+    EXPECT_GT(preInit, 0);
+    EXPECT_GT(later, 0);
+    EXPECT_EQ(modernInits, 0) << "the classic dialog raises the classic events only";
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("old.txt"));
+    EXPECT_EQ(dialog.LastError(), dlgerr::Cancelled);
+}
+
+TEST(ClassicDialog, CloseDialogReportsItsExitCode)
+{
+    Tree tree;
+    ShellDialog dialog(5);
+    dialog.setInitDir(tree.path());
+    bool closed = false;
+    dialog.events().DialogXPInit = [&](QWidget* window) { closed = dialog.CloseDialog(window, 12); };
+    DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+    EXPECT_FALSE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialog.LastError(), 12);
+}
