@@ -387,9 +387,12 @@ TEST_F(XPbtnPaint, TransparentBackgroundShowsTheParentsPicture)
 // One picture of every style in every state, saved in the build folder.
 TEST_F(XPbtnPaint, SavesAPictureOfEveryStyleAndState)
 {
-    // Rows: styles 0 to 4; columns: idle, hot, pressed, focused, disabled.
+    // Rows: styles 0 to 4 at a small button's size, then the big style-4
+    // button with its 48 x 48 picture above the caption; columns: idle, hot,
+    // pressed, focused, disabled.
     const QSize cell(100, 32);
-    QImage sheet(cell.width() * 5, cell.height() * 5, QImage::Format_RGB32);
+    const int bigRow = cell.height() * 5;
+    QImage sheet(cell.width() * 5, bigRow + 130, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QImage icon(16, 16, QImage::Format_RGB32);
     icon.fill(Qt::black);
@@ -414,6 +417,31 @@ TEST_F(XPbtnPaint, SavesAPictureOfEveryStyleAndState)
                 button->setEnabled(false);
             QPainter(&sheet).drawImage(state * cell.width() + 5, style * cell.height() + 3, button->faceImage());
         }
+    }
+    QImage big(48, 48, QImage::Format_RGB32);
+    big.fill(Qt::black);
+    QPainter(&big).fillRect(8, 8, 32, 32, QColor(200, 60, 40));
+    for (int state = 0; state < 5; ++state) {
+        TearDown();
+        SetUp();
+        button->setGeometry(0, 0, 57, 121);
+        button->setButtonStyle(4);
+        button->setBackColor(vbWhite);
+        button->setPicturePosition(0);
+        button->setPictureSize(3);
+        button->setPictureWidth(48);
+        button->setPictureHeight(48);
+        button->setPicture(Picture::bitmap(big));
+        button->setCaption(QStringLiteral("APPLY"));
+        if (state == 1 || state == 2)
+            hover();
+        if (state == 2)
+            press();
+        if (state == 3)
+            focus();
+        if (state == 4)
+            button->setEnabled(false);
+        QPainter(&sheet).drawImage(state * cell.width() + 5, bigRow + 4, button->faceImage());
     }
     const QString path = QDir::current().filePath(QStringLiteral("xpbtn-looks.png"));
     ASSERT_TRUE(sheet.save(path)) << path.toStdString();
