@@ -336,6 +336,6 @@ TEST(SearchBoxLooks, SavesAPictureOfItsStates)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     focused.setFocus();
     QApplication::processEvents();
-    const QString path = QDir::current().filePath(QStringLiteral("searchbox-looks.png"));
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("searchbox-looks.png"));
     ASSERT_TRUE(window.grab().toImage().save(path));
 }

@@ -443,6 +443,6 @@ TEST_F(XPbtnPaint, SavesAPictureOfEveryStyleAndState)
             button->setEnabled(false);
         QPainter(&sheet).drawImage(state * cell.width() + 5, bigRow + 4, button->faceImage());
     }
-    const QString path = QDir::current().filePath(QStringLiteral("xpbtn-looks.png"));
+    const QString path = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).filePath(QStringLiteral("xpbtn-looks.png"));
     ASSERT_TRUE(sheet.save(path)) << path.toStdString();
 }
