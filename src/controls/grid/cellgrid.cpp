@@ -4,6 +4,7 @@
 #include "controls/grid/cellgrid.h"
 
 #include "controls/grid/cellgrid_p.h"
+#include "controls/grid/cellgridimagelist.h"
 #include "controls/grid/cellgridtooltip.h"
 #include "controls/grid/gridtheme.h"
 #include "platform/canvas.h"
@@ -907,6 +908,39 @@ void CellGrid::setThemeStyle(int value)
     d->notice("ThemeStyle");
     d->drawGrid(d->drawEnabled, false);
 }
+
+const CellGridImageList* CellGrid::ImageList() const { return d->imageList; }
+
+void CellGrid::setImageList(const CellGridImageList* list)
+{
+    d->imageList = list;
+    d->requestRedraw();
+}
+
+QVariant CellGrid::ExpandRowImage() const
+{
+    if (d->expandRowImage >= 0)
+        return d->expandRowImage;
+    return d->imageList ? d->imageList->keyOf(-d->expandRowImage) : QString();
+}
+
+void CellGrid::setExpandRowImage(const QVariant& value)
+{
+    bool number = false;
+    const int n = value.toInt(&number);
+    if (number && value.typeId() != QMetaType::QString) {
+        d->expandRowImage = static_cast<qint16>(n);
+    } else {
+        const int index = d->imageList ? d->imageList->indexOfKey(value.toString()) : 0;
+        if (index == 0)
+            return;
+        d->expandRowImage = -index;
+    }
+    d->drawGrid(d->drawEnabled, false);
+}
+
+int CellGrid::imageIndexOfKey(const QString& key) { return d->imageList ? d->imageList->indexOfKey(key) : 0; }
+QString CellGrid::imageKeyOf(int index) { return d->imageList ? d->imageList->keyOf(index) : QString(); }
 
 void CellGrid::setEditTrigger(int value) { d->editTrigger = value; d->notice("EditTrigger"); }
 void CellGrid::setEditMove(int value) { d->editMove = value; d->notice("EditMove"); }

@@ -20,6 +20,7 @@ class PropertyBag;
 namespace vantrel::controls::grid {
 
 struct CellGridPrivate;
+class CellGridImageList;
 
 // CellGrid: the owner-drawn data grid. The data lives in model(), which the
 // container fills and reads (AddColumn, AddRow, CellText, ...); the grid is
@@ -205,6 +206,14 @@ public:
     int SearchColumn() const;
     void setSearchColumn(int value);
 
+    // The container's image list (not owned; it must outlive its use) and
+    // the image that toggles the height of word-wrapped rows: a number, or
+    // a key of the image list.
+    const CellGridImageList* ImageList() const;
+    void setImageList(const CellGridImageList* list);
+    QVariant ExpandRowImage() const;
+    void setExpandRowImage(const QVariant& value);
+
     // Colour themes.
     int ThemeColor() const;
     void setThemeColor(int value);
@@ -302,6 +311,8 @@ private:
     void cleared(bool redrawOff) override;
     int visibleWidth() override;
     bool commitEdit() override;
+    int imageIndexOfKey(const QString& key) override;
+    QString imageKeyOf(int index) override;
     void rowCountChanged() override;
     void selectionChanged() override;
     void rowColChanged() override;

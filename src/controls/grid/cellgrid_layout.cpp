@@ -4,6 +4,7 @@
 #include "controls/grid/cellgrid.h"
 
 #include "controls/grid/cellgrid_p.h"
+#include "controls/grid/cellgridimagelist.h"
 #include "platform/canvas.h"
 #include "platform/units.h"
 
@@ -99,7 +100,19 @@ void CellGridPrivate::calcMetrics()
     checkBoxSize = baseRowHeight > 16 ? 16 : baseRowHeight - 4;
     rowAreaWidth = model.RowCheckBoxes() ? checkBoxSize + 2 : 3;
     rowImageX = rowAreaWidth;
-    hasImageList = false;
+    hasImageList = imageList != nullptr;
+    if (hasImageList) {
+        imageWidth = imageList->imageSize().width();
+        imageHeight = imageList->imageSize().height();
+        for (int r = 0; r <= model.LastRow(); ++r) {
+            if (model.rowImageIndex(r) != 0) {
+                rowAreaWidth += imageWidth + 2;
+                break;
+            }
+        }
+    } else {
+        imageWidth = imageHeight = 0;
+    }
     ellipsisFlag = displayEllipsis ? platform::dt::WordEllipsis : 0;
 }
 

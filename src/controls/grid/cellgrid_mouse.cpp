@@ -437,11 +437,16 @@ void CellGridPrivate::buttonUp(int button, int shift, int x, int y)
             const CellFormat& format = model.cellFormat(mouseRow, index);
             const ColumnRecord& c = colAt(mouseCol);
             const int top = rowTop(mouseRow, -1);
+            const QRect e = cellElementRect(c.ImageAlignment, c.LeftPx, c.WidthPx, top, model.rowHeightPx(mouseRow),
+                                            imageWidth, imageHeight, rowNumberWidth);
             if (format.ImageIndex != 0) {
-                const QRect e = cellElementRect(c.ImageAlignment, c.LeftPx, c.WidthPx, top,
-                                                model.rowHeightPx(mouseRow), imageWidth, imageHeight, rowNumberWidth);
                 if (e.contains(x, y))
                     emit q->CellImageClick(mouseRow, index);
+            } else if ((model.cellFlags(mouseRow, index) & CellFlagWordWrap) && allowWordWrap && expandRowImage > 0
+                       && e.contains(x, y)) {
+                // The expand image switches the row between one line and its whole text.
+                const int oneLine = 2 * minVerticalOffset + headerTextHeight + 2;
+                model.setRowHeight(mouseRow, model.rowHeightPx(mouseRow) != oneLine ? oneLine : -1);
             }
             emit q->ColumnClick(index);
         }

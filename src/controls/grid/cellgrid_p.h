@@ -105,6 +105,8 @@ struct CellGridPrivate {
     int rowNumberWidth = 0;
     int imageWidth = 0, imageHeight = 0;
     bool hasImageList = false;
+    const CellGridImageList* imageList = nullptr;
+    int expandRowImage = 0;           // > 0 an index, < 0 the negated index of an image given by key
 
     // ---- Redraw state -------------------------------------------------------
     bool redraw = false;
@@ -212,7 +214,10 @@ struct CellGridPrivate {
     void drawGrid(bool enabled, bool hideFocusRect);
     void drawCheckBox(platform::Canvas& canvas, QRect k, bool checked);
     void drawCellButton(platform::Canvas& canvas, QRect& rect, int state);
-    void drawPicture(platform::Canvas& canvas, int row, int col, int y, int h);
+    bool drawPicture(platform::Canvas& canvas, int row, int col, int y, int h);   // false: the cell has none
+    void placeCellImage(platform::Canvas& canvas, const ColumnRecord& column, int index, int y, int h, QRect& t,
+                        bool selected);
+    void drawImage(platform::Canvas& canvas, int index, int x, int y, bool selected);
     void drawCaption(platform::Canvas& canvas);
     int drawHeaders(platform::Canvas& canvas, bool singleLine);
     void drawHeader(platform::Canvas& canvas, int col, int state, bool singleLine, bool corner);

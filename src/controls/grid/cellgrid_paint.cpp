@@ -7,6 +7,7 @@
 #include "controls/grid/cellgrid.h"
 
 #include "controls/grid/cellgrid_p.h"
+#include "controls/grid/cellgridimagelist.h"
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/units.h"
@@ -52,22 +53,22 @@ void CellGridPrivate::drawCellButton(Canvas& canvas, QRect& rect, int state)
 
 // A cell's picture, scaled to the cell keeping its proportions and placed by
 // the column's image alignment.
-void CellGridPrivate::drawPicture(Canvas& canvas, int row, int col, int y, int h)
+bool CellGridPrivate::drawPicture(Canvas& canvas, int row, int col, int y, int h)
 {
     const QVariant value = model.CellPictureGet(row, col);
     if (!value.isValid())
-        return;
+        return false;
     const QImage image = value.canConvert<platform::Picture>() ? value.value<platform::Picture>().image
                                                                : value.value<QImage>();
     if (image.isNull())
-        return;
+        return false;
     const ColumnRecord& column = model.column(col);
     const int cellWidth = column.WidthPx;
     QRect p = cellElementRect(column.Alignment, column.LeftPx, cellWidth, y, h, cellWidth, h, rowNumberWidth);
     const double ratio = double(image.height()) / image.width();
     double w = p.width(), ph = p.height();
     if (w <= 0 || ph <= 0)
-        return;
+        return true;
     if (ph / w > ratio)
         ph = ratio * w;
     else
@@ -80,6 +81,46 @@ void CellGridPrivate::drawPicture(Canvas& canvas, int row, int col, int y, int h
     else if ((align == 2 || align == 6 || align == 10) && natural < cellWidth)
         left += cellWidth - natural - 5;
     canvas.drawImage(QRect(left, p.top(), round(w), round(ph)), image);
+    return true;
+}
+
+// A cell image placed by the column's image alignment; the text makes room.
+void CellGridPrivate::placeCellImage(Canvas& canvas, const ColumnRecord& column, int index, int y, int h, QRect& t,
+                                     bool selected)
+{
+    const QRect e = cellElementRect(column.ImageAlignment, column.LeftPx, column.WidthPx, y, h, imageWidth,
+                                    imageHeight, rowNumberWidth);
+    int top = 0;
+    const int right = t.left() + t.width();
+    switch (column.ImageAlignment) {
+    case 0: case 1: top = minVerticalOffset; t.setLeft(t.left() + imageWidth); break;
+    case 2: top = minVerticalOffset; t.setRight(right - imageWidth - 1); break;
+    case 4: top = (h - imageHeight) / 2; t.setLeft(t.left() + imageWidth); break;
+    case 5: top = (h - imageHeight - minVerticalOffset) / 2; t.setRight(right + (right - imageWidth) / 2 - 1); break;
+    case 6: top = (h - imageHeight) / 2; t.setRight(right - imageWidth - 1); break;
+    case 8: case 9: top = h - imageHeight - minVerticalOffset; t.setLeft(t.left() + imageWidth); break;
+    case 10: top = h - imageHeight - minVerticalOffset; t.setRight(right - imageWidth - 1); break;
+    default: break;
+    }
+    if (e.left() >= 0)
+        drawImage(canvas, index, e.left(), y + top, selected);
+}
+
+// An image of the image list; the selected look lays the selection colour
+// over it.
+void CellGridPrivate::drawImage(Canvas& canvas, int index, int x, int y, bool selected)
+{
+    if (!imageList)
+        return;
+    const QImage image = imageList->image(index);
+    if (image.isNull())
+        return;
+    canvas.drawImage(QPoint(x, y), image);
+    if (selected) {
+        QColor tint = ole(backColorSel);
+        tint.setAlpha(128);
+        canvas.painter().fillRect(QRect(QPoint(x, y), image.size()), tint);
+    }
 }
 
 void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
@@ -236,6 +277,11 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                 if (!groupHeader && model.RowCheckBoxes())
                     drawCheckBox(canvas, fromLTRB(rowNumberWidth + 3, y, rowNumberWidth + checkBoxSize, y + h),
                                  rowFlags & RowFlagChecked);
+                const int rowImage = model.rowImageIndex(r);
+                if (hasImageList && rowImage != 0)
+                    drawImage(canvas, std::abs(rowImage), rowImageX + rowNumberWidth,
+                              y + (centerRowImage ? (h - imageHeight) / 2 : minVerticalOffset),
+                              selected && applySelectionToImages);
                 t = fromLTRB(rowAreaWidth + 3 + rowNumberWidth, y, x + w - 3, y + h);
             } else {
                 t = fromLTRB(x + 3, y, x + w - 3, y + h);
@@ -284,6 +330,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
             QStringView raw = model.cellTextView(r, c);
             const QString text = column.Format.isEmpty() ? raw.toString() : formatted(raw.toString(), column.Format);
             unsigned flags = unsigned(model.cellAlignment(r, c)) | dt::SingleLine;
+            int cellImage = format.ImageIndex;
             const bool image = format.ImageIndex != 0 || (j == 0 && model.rowImageIndex(r) != 0);
             const int available = w - 15 - (image ? imageWidth : 0);
             bool breaks = text.contains(QLatin1Char('\r'));
@@ -295,10 +342,14 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                 paintText(canvas, text, m, dt::CalcRect | dt::SingleLine);
                 if ((m.left() + m.width() + 6 > available && baseRowHeight < h) || breaks) {
                     flags = dt::WordBreak;
+                    QRect wrapped = fromLTRB(0, 0, available, h);
+                    paintText(canvas, text, wrapped, dt::CalcRect | dt::WordBreak);
+                    cellImage = wrapped.height() > headerTextHeight ? expandRowImage : 0;
                     t.setTop(t.top() + minVerticalOffset);
                 }
             }
-            drawPicture(canvas, r, c, y, h);
+            if (!drawPicture(canvas, r, c, y, h) && cellImage != 0 && hasImageList)
+                placeCellImage(canvas, column, std::abs(cellImage), y, h, t, selected && applySelectionToImages);
             canvas.setTextColor(textColour);
             paintText(canvas, text, t, flags);
             canvas.clearClip();
