@@ -111,9 +111,18 @@ void CellGridPrivate::redrawHeaders(int hot, int hotState)
         return;
     Canvas canvas(&buffer);
     canvas.setFont(font);
-    drawHeaders(canvas, dragCol >= 0 || swapCol >= 0);
+    const int dragged = swapCol >= 0 ? swapCol : dragCol;
+    drawHeaders(canvas, dragged >= 0);
     if (hot >= 0 && hot < cols())
         drawHeader(canvas, hot, hotState, false, false);
+    if (dragged >= 0 && dragged < cols()) {
+        // The dragged header follows the pointer, drawn pressed over the others.
+        const int index = model.ColOrder(dragged);
+        const int left = model.ColLeftPx(index);
+        model.setColLeftPx(index, left + dragOffset);
+        drawHeader(canvas, dragged, 3, true, false);
+        model.setColLeftPx(index, left);
+    }
     q->update();
 }
 

@@ -243,6 +243,7 @@ void CellGridPrivate::mouseMoved(int button, int shift, int x, int y)
                     }
                 }
             } else if (!editPending && headerDownCol >= 0) {
+                dragOffset = x - mouseDownX;
                 if (allowColumnSwap) {
                     if (swapCol == -1)
                         swapCol = headerDownCol;
@@ -467,6 +468,7 @@ void CellGridPrivate::buttonUp(int button, int shift, int x, int y)
         drawGrid(drawEnabled, false);
     }
     headerDownCol = swapCol = dragCol = resizeCol = -1;
+    dragOffset = 0;
     autoScrollDir = 0;
     autoScrollTimer.stop();
     if (mouseDownRow == -1)

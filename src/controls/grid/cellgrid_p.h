@@ -128,6 +128,7 @@ struct CellGridPrivate {
     int mouseDownX = 0;
     int headerDownCol = -1;
     int swapCol = -1, dragCol = -1;
+    int dragOffset = 0;               // pixels the dragged header has moved from its place
     int resizeCol = -1, resizeRow = -1;
     int resizeAnchorCol = 0, resizeAnchorRow = 0;
     bool dragArmed = false;
