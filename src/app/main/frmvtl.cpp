@@ -169,6 +169,10 @@ void FrmVTL::buildMainPage()
         connect(XPbtn[i], &controls::XPbtn::Click, this, [this, i] { XPbtn_Click(i); });
     }
     XPbtn[1]->setForeColor(0xFF0000);
+    // The browse button is 33 pixels wide: its ". . ." fits on one line only
+    // in a smaller face than the other buttons' (Linux fonts run wider).
+    XPbtn[1]->Font().setSize(6);
+    XPbtn[1]->Font().setBold(true);
     setTwipsGeometry(*XPbtn[1], 3960, 600, 495, 285);
     setTwipsGeometry(*XPbtn[5], 4320, 3360, 3255, 300);
     setTwipsGeometry(*XPbtn[0], 7800, 1800, 855, 1815);
