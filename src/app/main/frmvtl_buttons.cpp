@@ -171,8 +171,11 @@ void FrmVTL::BrowseFolder(const QString& initialPath)
     m_browser.setInitDir(initialPath);
     m_browser.setFlagsDialog(6184);
     int iconIndex = 0;
-    mod.BrowseOk = m_browser.ShowBrowseForFolder(this, QStringLiteral("Seleziona il percorso della cartella di")
-                                                           + mod.EditionCaption,
+    // The edition captions from the language files are trimmed, so the blank
+    // the built-in captions began with is put back before the edition's name.
+    const QString edition = mod.EditionCaption.startsWith(QLatin1Char(' ')) ? mod.EditionCaption
+                                                                            : QLatin1Char(' ') + mod.EditionCaption;
+    mod.BrowseOk = m_browser.ShowBrowseForFolder(this, QStringLiteral("Seleziona il percorso della cartella di") + edition,
                                                  false, 0, &iconIndex);
     if (mod.BrowseOk)
         LblPath->setText(m_browser.FileName());

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -456,4 +457,24 @@ TEST_F(MainWindow, BrowseTakesTheChosenFolderAndStartsWhereItShould)
     answerBrowser({}, &startedIn);
     window().XPbtn_Click(1);
     EXPECT_EQ(startedIn, chosen);
+}
+
+TEST_F(MainWindow, BrowserHintNamesTheEditionAfterABlank)
+{
+    window().setEditionSelected(0, true);
+    window().show();
+    QString hint;
+    QTimer::singleShot(0, [&hint] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text().startsWith(QStringLiteral("Seleziona")))
+                    hint = label->text();
+            dialog->reject();
+        }
+    });
+    window().XPbtn_Click(1);
+    EXPECT_EQ(hint, QStringLiteral("Seleziona il percorso della cartella di ") + T(7));
 }
