@@ -275,3 +275,35 @@ TEST(CellGridSettings, ThemeColourSetsTheBuiltInColours)
     grid.setThemeCustomColorFrom(0x010203);
     EXPECT_EQ(grid.ThemeCustomColorFrom(), 0x010203u);
 }
+
+TEST_F(GridFixture, ScrollBarsSettingChoosesTheBarsShown)
+{
+    fill(100);
+    grid.resize(200, 300);
+    struct Case { int setting; bool horizontal, vertical; };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, true, true}, Case{3, false, false}}) {
+        grid.setScrollBars(c.setting);
+        grid.Refresh();
+        EXPECT_EQ(grid.ScrollVisible(0), c.horizontal) << "ScrollBars " << c.setting;
+        EXPECT_EQ(grid.ScrollVisible(1), c.vertical) << "ScrollBars " << c.setting;
+    }
+    grid.setScrollBarStyle(1);
+    EXPECT_TRUE(grid.ScrollVisible(0));
+    EXPECT_TRUE(grid.ScrollVisible(1));
+    grid.Refresh();
+    EXPECT_FALSE(grid.ScrollVisible(1));
+}
+
+TEST_F(GridFixture, AScrolledHorizontalBarStaysUntilItIsBackAtItsStart)
+{
+    fill(3);
+    grid.resize(200, 300);
+    grid.Refresh();
+    ASSERT_TRUE(grid.ScrollVisible(0));
+    QTest::keyClick(&grid, Qt::Key_End);
+    grid.model().RowColSet(0, 2);
+    const int scrolled = grid.ScrollValue(0);
+    ASSERT_GT(scrolled, 0);
+    grid.resize(800, 300);
+    EXPECT_TRUE(grid.ScrollVisible(0)) << "all columns fit, but the bar is not at its minimum";
+}
