@@ -13,21 +13,11 @@ using platform::rgbOle;
 
 namespace {
 QColor qcolor(OleColor color) { return platform::toQColor(color); }
-// The highest system colour index the system knows (the menu bar).
-constexpr OleColor LastSystemColorIndex = 30;
 } // namespace
-
-int roundPx(double value) { return static_cast<int>(platform::roundHalfEven(value)); }
 
 OleColor translateColor(OleColor color)
 {
-    const OleColor kind = color >> 24;
-    if (kind == 0x80)
-        return (color & 0xFFFFFFu) <= LastSystemColorIndex ? platform::translateColor(color) : InvalidColor;
-    // 0x02 is a palette-relative RGB, which without a palette is the RGB itself.
-    if (kind == 0x00 || kind == 0x02)
-        return color & 0xFFFFFFu;
-    return InvalidColor;
+    return platform::oleTranslateColor(color).value_or(InvalidColor);
 }
 
 OleColor averageColors(OleColor a, OleColor b)

@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/olecolor.h"
 #include "platform/picture.h"
+#include "platform/units.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -35,12 +36,11 @@ struct GdiRect {
     QRect toQRect() const { return platform::fromLTRB(left, top, right, bottom); }
 };
 
-// Rounds half to even, as every fractional drawing value is rounded.
-int roundPx(double value);
+using platform::roundPx;
 
 // A colour as the frame translates it: a system colour is resolved now, a
-// plain one keeps its red, green and blue; a value the translation refuses
-// (an unknown system index, or a high byte other than 0 or 2) gives -1.
+// plain one keeps its red, green and blue; a value that names no colour
+// (platform::oleTranslateColor gives nothing for it) gives -1.
 OleColor translateColor(OleColor color);
 inline constexpr OleColor InvalidColor = 0xFFFFFFFFu;
 

@@ -2,32 +2,19 @@
 
 #include "platform/units.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace vantrel::controls {
 
 using platform::OleColor;
-
-namespace {
-
-constexpr OleColor SystemColorCount = 31;   // indexes 0 (scroll bars) to 30 (menu bar)
-
-int rounded(double value) { return static_cast<int>(platform::roundHalfEven(value)); }
-
-} // namespace
+using platform::roundPx;
 
 std::int32_t translateOleColor(OleColor color)
 {
-    const OleColor high = color >> 24;
-    if (high == 0x80) {
-        if ((color & 0x00FFFFFFu) >= SystemColorCount)
-            return -1;
-        return static_cast<std::int32_t>(platform::translateColor(color));
-    }
-    if (high == 0x00 || high == 0x01 || high == 0x02)
-        return static_cast<std::int32_t>(color & 0x00FFFFFFu);
-    return -1;
+    const std::optional<OleColor> rgb = platform::oleTranslateColor(color);
+    return rgb ? static_cast<std::int32_t>(*rgb) : -1;
 }
 
 OleColor blendColor(OleColor from, OleColor to, int alpha)
@@ -35,7 +22,7 @@ OleColor blendColor(OleColor from, OleColor to, int alpha)
     const auto f = static_cast<OleColor>(translateOleColor(from));
     const auto t = static_cast<OleColor>(translateOleColor(to));
     const auto mix = [alpha](int fc, int tc) {
-        return rounded((255.0 - alpha) * tc / 255.0 + alpha * static_cast<double>(fc) / 255.0);
+        return roundPx((255.0 - alpha) * tc / 255.0 + alpha * static_cast<double>(fc) / 255.0);
     };
     const int red = mix(platform::redOf(f), platform::redOf(t));
     const int green = mix(platform::greenOf(f), platform::greenOf(t));
@@ -101,13 +88,13 @@ void paintGradient(platform::Canvas& canvas, int x, int y, int width, int height
     c1 = plainColor(c1);
     c2 = plainColor(c2);
     if (style == gradient::HorizontalMirrored) {
-        const int half = rounded(width / 2.0);
-        const int x2 = rounded(x + width / 2.0 - 1);
+        const int half = roundPx(width / 2.0);
+        const int x2 = roundPx(x + width / 2.0 - 1);
         paintBlock(canvas, x, y, half, height, c1, c2, gradient::Horizontal);
         paintBlock(canvas, x2, y, half, height, c2, c1, gradient::Horizontal);
     } else if (style == gradient::VerticalMirrored) {
-        const int half = rounded(height / 2.0);
-        const int y2 = rounded(y + height / 2.0 - 1);
+        const int half = roundPx(height / 2.0);
+        const int y2 = roundPx(y + height / 2.0 - 1);
         paintBlock(canvas, x, y, width, half, c1, c2, gradient::Vertical);
         paintBlock(canvas, x, y2, width, half, c2, c1, gradient::Vertical);
     } else {

@@ -9,9 +9,8 @@
 namespace vantrel::controls {
 
 // TranslateColor: the red, green and blue of an OLE colour (a system colour
-// gives its current value), or -1 for a value that names no colour: a system
-// index the platform does not have, or a high byte other than a plain RGB,
-// palette-index or palette-RGB colour.
+// gives its current value), or -1 for a value that names no colour
+// (platform::oleTranslateColor gives nothing for it).
 std::int32_t translateOleColor(platform::OleColor color);
 
 // BlendColor: alpha/255 of from and (255 - alpha)/255 of to per channel,

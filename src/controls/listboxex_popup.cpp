@@ -12,9 +12,9 @@
 
 namespace vantrel::controls {
 
-namespace {
+using platform::roundPx;
 
-int rounded(double value) { return static_cast<int>(platform::roundHalfEven(value)); }
+namespace {
 
 int widestCharacter(const QString& text, const QFontMetrics& metrics)
 {
@@ -44,7 +44,7 @@ std::optional<PopupPlacement> placePopup(const PopupRequest& request)
     const int letterHeight = metrics.height();
 
     PopupPlacement placement;
-    int textTop = rounded((request.rowPitch - letterHeight) / 2 - 2);
+    int textTop = roundPx((request.rowPitch - letterHeight) / 2 - 2);
     QSize size;
     if (room < textWidth) {
         const int wrapWidth = room - 15;
@@ -53,11 +53,11 @@ std::optional<PopupPlacement> placePopup(const PopupRequest& request)
         placement.text = splitToLines(request.text, wrapWidth, true, metrics).join(QLatin1Char('\n'));
         const int textHeight =
             metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::AlignLeft | Qt::AlignTop, placement.text).height();
-        textTop = textHeight >= request.rowPitch ? 5 : rounded((request.rowPitch - textHeight) / 2 - 2);
+        textTop = textHeight >= request.rowPitch ? 5 : roundPx((request.rowPitch - textHeight) / 2 - 2);
         size = QSize(room - 10, textHeight + 10);
     } else {
         placement.text = request.text;
-        size = QSize(textWidth + 12, rounded(request.rowPitch - 1));
+        size = QSize(textWidth + 12, roundPx(request.rowPitch - 1));
     }
     const int left = list.left() + request.iconColumnWidth + 2;
     const int top = static_cast<int>(std::floor((request.row - 1) * request.rowPitch + list.top() + 3));

@@ -88,6 +88,21 @@ OleColor fromQColor(const QColor& color)
     return rgbOle(color.red(), color.green(), color.blue());
 }
 
+std::optional<OleColor> oleTranslateColor(OleColor color)
+{
+    switch (color >> 24) {
+    case 0x00:
+    case 0x02:
+        return color & 0xFFFFFFu;
+    case 0x80:
+        if ((color & 0xFFFFFFu) >= systemColorTable().size())
+            return std::nullopt;
+        return translateColor(color);
+    default:
+        return std::nullopt;
+    }
+}
+
 OleColor classicColor(OleColor color)
 {
     if (!isSystemColor(color))

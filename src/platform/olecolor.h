@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include <optional>
 
 namespace vantrel::platform {
 
@@ -61,6 +62,11 @@ constexpr bool isSystemColor(OleColor color) { return (color & SystemColorFlag) 
 QColor toQColor(OleColor color);
 OleColor translateColor(OleColor color);   // always a plain 0x00BBGGRR value
 OleColor fromQColor(const QColor& color);
+// OleTranslateColor without a palette: a plain or palette-relative RGB value
+// gives its red, green and blue, a system colour its current value. A system
+// index the platform does not have, a palette index (there is no palette) or
+// any other high byte names no colour and gives nothing.
+std::optional<OleColor> oleTranslateColor(OleColor color);
 // The classic Windows value of a colour from the fixed table, whatever the
 // desktop palette: drawn controls whose colours were designed on Windows use
 // it, so that a dark palette does not turn their dark text white on white.

@@ -17,6 +17,8 @@ double pixelsToTwips(int pixels)
     return static_cast<double>(pixels) * TwipsPerPixel;
 }
 
+int roundPx(double value) { return static_cast<int>(roundHalfEven(value)); }
+
 double roundHalfEven(double value)
 {
     return std::nearbyint(value); // the default rounding mode is to nearest, ties to even

@@ -18,5 +18,8 @@ std::int32_t CLng(double value);
 double Int(double value);
 double Fix(double value);
 double roundHalfEven(double value);
+// A fractional pixel position or size rounded half to even, as the drawn
+// controls round every one they compute.
+int roundPx(double value);
 
 } // namespace vantrel::platform

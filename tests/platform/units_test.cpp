@@ -15,6 +15,7 @@ TEST(Units, RoundingFollowsTheRuntime)
     for (const Case& c : cases) {
         EXPECT_EQ(CInt(c.in), c.cint) << c.in;
         EXPECT_EQ(CLng(c.in), c.cint) << c.in;
+        EXPECT_EQ(roundPx(c.in), c.cint) << c.in;
         EXPECT_EQ(Int(c.in), c.intValue) << c.in;
         EXPECT_EQ(Fix(c.in), c.fix) << c.in;
     }
