@@ -8,7 +8,7 @@
 #include "controls/grid/cellgridtooltip.h"
 #include "controls/grid/gridtheme.h"
 #include "platform/canvas.h"
-#include "platform/conversions.h"
+#include "platform/format.h"
 #include "platform/propertybag.h"
 
 #include <QApplication>
@@ -88,20 +88,7 @@ QFont CellGridPrivate::cellFont(int row, int col, bool plain) const
 
 QString CellGridPrivate::formatted(const QString& text, const QString& format) const
 {
-    // Number formats of the "0.00" and "#,##0" kind; other texts show as they are.
-    if (format.isEmpty() || !platform::IsNumeric(text))
-        return text;
-    const qsizetype point = format.indexOf(QLatin1Char('.'));
-    int decimals = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < format.size() && (format[i] == QLatin1Char('0') || format[i] == QLatin1Char('#')); ++i)
-            ++decimals;
-    if (!format.contains(QLatin1Char('0')) && !format.contains(QLatin1Char('#')))
-        return text;
-    QLocale locale;
-    if (!format.contains(QLatin1Char(',')))
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(platform::CDbl(text), 'f', decimals);
+    return format.isEmpty() ? text : platform::Format(text, format);
 }
 
 // ---- Life cycle -------------------------------------------------------------

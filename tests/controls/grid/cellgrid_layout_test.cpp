@@ -1,6 +1,7 @@
 #include "controls/grid/cellgrid.h"
 #include "platform/picture.h"
 
+#include <QLocale>
 #include <QPalette>
 #include <QTest>
 
@@ -128,4 +129,14 @@ TEST_F(GridLayout, APaletteChangeReportsAThemeChange)
     palette.setColor(QPalette::Window, Qt::darkGray);
     grid.setPalette(palette);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GridLayout, AutomaticWidthMeasuresTheFormattedText)
+{
+    grid.model().setColFormat(0, QStringLiteral("0.000"));
+    for (int r = 0; r < grid.model().ItemCount(); ++r)
+        grid.model().setCellText(r, 0, QStringLiteral("6"));
+    grid.ColWidthAutoSize(0);
+    const QString shown = QLocale().toString(6.0, 'f', 3);
+    EXPECT_EQ(grid.model().ColWidthPx(0), QFontMetrics(grid.Font()).horizontalAdvance(shown) + 15);
 }
