@@ -3,6 +3,7 @@
 // style defaults, text flags  [Events] paint, resize, mouse move.
 #include "controls/framebox.h"
 
+#include "controls/ambient.h"
 #include "controls/framebox_primitives.h"
 #include "controls/framebox_styles.h"
 #include "platform/canvas.h"
@@ -26,14 +27,6 @@ namespace {
 constexpr platform::OleColor White = 0xFFFFFF;
 constexpr double MinWidthTwips = 700;
 constexpr double MinHeightTwips = 400;
-
-platform::OptionalPicture readPicture(const platform::PropertyBag& bag, const QString& key)
-{
-    const QVariant value = bag.read(key, QVariant());
-    if (!value.canConvert<platform::Picture>())
-        return std::nullopt;
-    return value.value<platform::Picture>();
-}
 } // namespace
 
 // ---- Life cycle ------------------------------------------------------------
@@ -55,7 +48,7 @@ FrameBox::~FrameBox() = default;
 
 void FrameBox::initProperties()
 {
-    m_caption = ambientDisplayName();
+    m_caption = ambientDisplayName(*this);
     m_backColor = translateColor(ambientBackColor());
     m_fillColor = m_backColor;
     m_surfaceColor = m_backColor;
@@ -87,13 +80,13 @@ void FrameBox::readProperties(const platform::PropertyBag& bag)
     m_roundedCorner = bag.read<bool>(QStringLiteral("RoundedCorner"), true);
     m_enabled = bag.read<bool>(QStringLiteral("Enabled"), true);
     m_roundedCornerTxtBox = bag.read<bool>(QStringLiteral("RoundedCornerTxtBox"), false);
-    m_caption = bag.read<QString>(QStringLiteral("Caption"), ambientDisplayName());
+    m_caption = bag.read<QString>(QStringLiteral("Caption"), ambientDisplayName(*this));
     m_textBoxHeight = bag.read<int>(QStringLiteral("TextBoxHeight"), 22);
     m_textColor = bag.read<OleColor>(QStringLiteral("TextColor"), 0);
     m_alignment = bag.read<int>(QStringLiteral("Alignment"), 2);
     m_iconAlignment = bag.read<int>(QStringLiteral("IconAlignment"), 0);
-    const QFont font = bag.read<QFont>(QStringLiteral("Font"), ambientFont());
-    m_picture = readPicture(bag, QStringLiteral("Picture"));
+    const QFont font = bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this));
+    m_picture = bag.readOptional<platform::Picture>(QStringLiteral("Picture"));
     m_iconSize = bag.read<int>(QStringLiteral("IconSize"), 16);
     m_themeColor = bag.read<int>(QStringLiteral("ThemeColor"), 0);
     m_colorFrom = bag.read<OleColor>(QStringLiteral("ColorFrom"), 10395391);
@@ -130,13 +123,13 @@ void FrameBox::writeProperties(platform::PropertyBag& bag) const
     flag("RoundedCorner", m_roundedCorner, true);
     flag("Enabled", m_enabled, true);
     flag("RoundedCornerTxtBox", m_roundedCornerTxtBox, false);
-    bag.write(QStringLiteral("Caption"), m_caption, ambientDisplayName());
+    bag.write(QStringLiteral("Caption"), m_caption, ambientDisplayName(*this));
     number("TextBoxHeight", m_textBoxHeight, 22);
     color("TextColor", m_textColor, 0);
     number("Alignment", m_alignment, 2);
     number("IconAlignment", m_iconAlignment, 0);
-    bag.write(QStringLiteral("Font"), font(), ambientFont());
-    bag.write(QStringLiteral("Picture"), m_picture ? QVariant::fromValue(*m_picture) : QVariant(), QVariant());
+    bag.write(QStringLiteral("Font"), font(), ambientFont(*this));
+    bag.write(QStringLiteral("Picture"), platform::optionalValue(m_picture), QVariant());
     number("IconSize", m_iconSize, 16);
     number("ThemeColor", m_themeColor, 0);
     color("ColorFrom", m_colorFrom, 10395391);
@@ -482,12 +475,6 @@ platform::OleColor FrameBox::ambientBackColor() const
     return platform::fromQColor(color);
 }
 
-QFont FrameBox::ambientFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
-
-QString FrameBox::ambientDisplayName() const { return objectName(); }
 
 // ---- Drawing and events ----------------------------------------------------
 

@@ -104,8 +104,6 @@ private:
     void enableContainedControls(bool enabled);
     void report(const QString& name) { emit propertyChanged(name); }
     OleColor ambientBackColor() const;
-    QFont ambientFont() const;
-    QString ambientDisplayName() const;
 
     OleColor m_frameColor = 0;
     OleColor m_fillColor = 0;

@@ -3,6 +3,7 @@
 // [Paint] DrawList and its rows  [Input] keys, mouse, drag, wheel  [Popup] full text
 #include "controls/listboxex.h"
 
+#include "controls/ambient.h"
 #include "controls/listboxex_color.h"
 #include "controls/listboxex_popup.h"
 #include "controls/listboxex_split.h"
@@ -11,7 +12,6 @@
 #include "platform/propertybag.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,6 +28,7 @@
 namespace vantrel::controls {
 
 using platform::OleColor;
+using platform::roundPx;
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr int KeyButton = 999;          // the press that key navigation makes
 constexpr int WheelStep = 120;          // one notch of a mouse wheel
 constexpr int DragScrollInterval = 40;  // ms between lines while dragging outside
 
-int rounded(double value) { return static_cast<int>(platform::roundHalfEven(value)); }
 int intOf(double value) { return static_cast<int>(std::floor(value)); }
 
 } // namespace
@@ -338,13 +338,10 @@ std::int32_t ListBoxEx::TranslateColor(OleColor color) { return translateOleColo
 // font defaults to the container's.
 void ListBoxEx::readProperties(const platform::PropertyBag& bag)
 {
-    const QFont containerFont = parentWidget() ? parentWidget()->font() : QApplication::font();
     m_loading = true;
     m_listIndex = -1;
-    m_picture = bag.contains(QStringLiteral("Picture"))
-                    ? platform::OptionalPicture(bag.read<platform::Picture>(QStringLiteral("Picture"), {}))
-                    : std::nullopt;
-    setFont(bag.read<QFont>(QStringLiteral("Font"), containerFont));
+    m_picture = bag.readOptional<platform::Picture>(QStringLiteral("Picture"));
+    setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
     m_backColor = bag.read<OleColor>(QStringLiteral("BackColor"), platform::vbWhite);
     m_foreColor = bag.read<OleColor>(QStringLiteral("ForeColor"), platform::vbButtonText);
     m_selColor = bag.read<OleColor>(QStringLiteral("SelColor"), 16747546);
@@ -375,10 +372,9 @@ void ListBoxEx::readProperties(const platform::PropertyBag& bag)
 
 void ListBoxEx::writeProperties(platform::PropertyBag& bag) const
 {
-    const QFont containerFont = parentWidget() ? parentWidget()->font() : QApplication::font();
     const auto color = [](OleColor c) { return QVariant::fromValue(c); };
-    bag.write(QStringLiteral("Picture"), m_picture ? QVariant::fromValue(*m_picture) : QVariant(), QVariant());
-    bag.write(QStringLiteral("Font"), font(), containerFont);
+    bag.write(QStringLiteral("Picture"), platform::optionalValue(m_picture), QVariant());
+    bag.write(QStringLiteral("Font"), font(), ambientFont(*this));
     bag.write(QStringLiteral("BackColor"), color(m_backColor), color(platform::vbWhite));
     bag.write(QStringLiteral("ForeColor"), color(m_foreColor), color(platform::vbButtonText));
     bag.write(QStringLiteral("SelColor"), color(m_selColor), color(16747546));
@@ -497,7 +493,7 @@ void ListBoxEx::DrawList()
     if (m_visibleRows > 0) {
         m_rowPitch = static_cast<double>(scaleHeight()) / m_visibleRows;
         if (m_showIcon)
-            m_iconColumnWidth = rounded(m_rowPitch + 3);
+            m_iconColumnWidth = roundPx(m_rowPitch + 3);
     }
     m_surfaceStale = true;
     update();
@@ -532,7 +528,7 @@ void ListBoxEx::paintSurface()
     const SelectionColors colors = selectionColors();
     const int top = topRow();
     for (int i = top; i < ListCount() && i <= top + m_visibleRows; ++i)
-        drawRow(canvas, i, rounded((i - top) * m_rowPitch), colors);
+        drawRow(canvas, i, roundPx((i - top) * m_rowPitch), colors);
 }
 
 const platform::Picture* ListBoxEx::iconPicture(int icon) const
@@ -554,23 +550,23 @@ void ListBoxEx::drawRow(platform::Canvas& canvas, int index, int y, const Select
     if (isSelected(index)) {
         if (m_selGradient == gradient::None) {
             const int left = m_fullRowSelect ? 1 : m_iconColumnWidth + 1;
-            canvas.rectangle(platform::fromLTRB(left, y + 1, width, rounded(y + m_rowPitch)), colors.outline,
+            canvas.rectangle(platform::fromLTRB(left, y + 1, width, roundPx(y + m_rowPitch)), colors.outline,
                              index == m_listIndex ? colors.currentFill : colors.otherFill);
         } else {
             const int left = m_fullRowSelect ? 0 : m_iconColumnWidth;
             const int w = m_fullRowSelect ? width : width - m_iconColumnWidth;
-            paintGradient(canvas, left, y + 1, w, rounded(m_rowPitch), m_selColor, m_selGradientCol, m_selGradient,
+            paintGradient(canvas, left, y + 1, w, roundPx(m_rowPitch), m_selColor, m_selGradientCol, m_selGradient,
                           true);
         }
         if (m_iconFocus && m_showIcon && m_hasFocus && !m_fullRowSelect)
-            canvas.drawFocusRect(platform::fromLTRB(1, y + 1, rounded(m_rowPitch), rounded(y + m_rowPitch)));
+            canvas.drawFocusRect(platform::fromLTRB(1, y + 1, roundPx(m_rowPitch), roundPx(y + m_rowPitch)));
         textColor = platform::toQColor(m_selForeColor);
     }
     canvas.setTextColor(textColor);
     drawItemText(canvas, line, m_iconColumnWidth, y + 1);
     if (withIcon) {
         if (const platform::Picture* picture = iconPicture(line.icon)) {
-            const int box = rounded(m_rowPitch - 4);
+            const int box = roundPx(m_rowPitch - 4);
             drawItemIcon(canvas, *picture, 2, y + 2, box, box);
         }
     }
@@ -578,7 +574,7 @@ void ListBoxEx::drawRow(platform::Canvas& canvas, int index, int y, const Select
         canvas.line(0, y, width, y, platform::toQColor(m_gridColor));
     if (index == m_listIndex && m_focusRectangle) {
         const int left = m_showIcon && !m_fullRowSelect ? m_iconColumnWidth : -1;
-        canvas.drawFocusRect(platform::fromLTRB(left, y, rounded(width + 1.0), rounded(y + m_rowPitch + 1)));
+        canvas.drawFocusRect(platform::fromLTRB(left, y, roundPx(width + 1.0), roundPx(y + m_rowPitch + 1)));
     }
 }
 
@@ -589,7 +585,7 @@ void ListBoxEx::drawItemText(platform::Canvas& canvas, const ListLine& line, int
     QFont f = font();
     f.setBold(line.bold);
     canvas.setFont(f);
-    const int top = rounded((m_rowHeight - QFontMetrics(f).height()) / 2.0 + y);
+    const int top = roundPx((m_rowHeight - QFontMetrics(f).height()) / 2.0 + y);
     canvas.drawText(line.text, platform::fromLTRB(x + 5, top, scaleWidth(), y + m_rowHeight),
                     static_cast<unsigned>(m_textAlignment) | platform::dt::NoPrefix);
 }
@@ -603,7 +599,7 @@ void ListBoxEx::drawItemIcon(platform::Canvas& canvas, const platform::Picture& 
         return;
     }
     const QSize size = picture.size();
-    canvas.drawImage(QPoint(rounded((w - size.width()) / 2.0 + x), rounded((h - size.height()) / 2.0 + y)),
+    canvas.drawImage(QPoint(roundPx((w - size.width()) / 2.0 + x), roundPx((h - size.height()) / 2.0 + y)),
                      picture.image);
 }
 
@@ -689,7 +685,7 @@ void ListBoxEx::handlePress(int button, int shift, Qt::KeyboardModifiers keys, d
     if (ListCount() == 0)
         return;
     if (button == KeyButton) {
-        m_listIndex = rounded(x);
+        m_listIndex = roundPx(x);
     } else {
         if (m_visibleRows <= 0)
             return;

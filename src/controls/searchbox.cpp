@@ -3,6 +3,7 @@
 // [Bag] readProperties / writeProperties.
 #include "controls/searchbox.h"
 
+#include "controls/ambient.h"
 #include "platform/canvas.h"
 #include "platform/inputcodes.h"
 #include "platform/propertybag.h"
@@ -90,13 +91,6 @@ QPixmap arrowPixmap()
     painter.drawPolygon(QPolygon({QPoint(0, 8), QPoint(6, 8), QPoint(3, 11)}));
     return QPixmap::fromImage(image);
 }
-
-QVariant pictureValue(const OptionalPicture& picture)
-{
-    return picture ? QVariant::fromValue(*picture) : QVariant();
-}
-
-QVariant colorValue(platform::OleColor color) { return QVariant::fromValue<quint32>(color); }
 
 void refuse()
 {
@@ -536,8 +530,7 @@ void SearchBox::readProperties(const PropertyBag& bag)
     setAlignment(alignment);
     m_autoSelect = bag.read<bool>(QStringLiteral("AutoSelect"), false);
     m_backColor = bag.read<quint32>(QStringLiteral("BackColor"), platform::vbWindowBackground);
-    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
-    m_edit->setFont(bag.read<QFont>(QStringLiteral("Font"), ambient));
+    m_edit->setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
     m_foreColor = bag.read<quint32>(QStringLiteral("ForeColor"), platform::vbWindowText);
     applyColors();
     m_edit->setReadOnly(bag.read<bool>(QStringLiteral("Locked"), false));
@@ -556,9 +549,7 @@ void SearchBox::readProperties(const PropertyBag& bag)
     // Applied even to a box saved disabled: its buttons show until Enabled is used.
     m_buttonClear = bag.read<bool>(QStringLiteral("ButtonClear"), true);
     m_buttonIcon = bag.read<bool>(QStringLiteral("ButtonIcon"), true);
-    const QVariant icon = bag.read(QStringLiteral("Icon"), QVariant());
-    if (icon.canConvert<Picture>())
-        setIcon(icon.value<Picture>());
+    setIcon(bag.readOptional<Picture>(QStringLiteral("Icon")));
     m_gotoNextTab = bag.read<bool>(QStringLiteral("GotoNextTab"), true);
     if (m_autoSelect)
         m_edit->selectAll();
@@ -568,12 +559,11 @@ void SearchBox::readProperties(const PropertyBag& bag)
 
 void SearchBox::writeProperties(PropertyBag& bag) const
 {
-    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
     bag.write(QStringLiteral("Alignment"), Alignment(), 0);
     bag.write(QStringLiteral("AutoSelect"), m_autoSelect, false);
-    bag.write(QStringLiteral("BackColor"), colorValue(m_backColor), colorValue(platform::vbWindowBackground));
-    bag.write(QStringLiteral("Font"), m_edit->font(), ambient);
-    bag.write(QStringLiteral("ForeColor"), colorValue(m_foreColor), colorValue(platform::vbWindowText));
+    bag.write(QStringLiteral("BackColor"), m_backColor, platform::vbWindowBackground);
+    bag.write(QStringLiteral("Font"), m_edit->font(), ambientFont(*this));
+    bag.write(QStringLiteral("ForeColor"), m_foreColor, platform::vbWindowText);
     bag.write(QStringLiteral("Locked"), Locked(), false);
     bag.write(QStringLiteral("Enabled"), bodyEnabled(), true);
     bag.write(QStringLiteral("MaxLength"), m_maxLength, 0);
@@ -588,7 +578,7 @@ void SearchBox::writeProperties(PropertyBag& bag) const
     bag.write(QStringLiteral("RoundCorners"), m_roundCorners ? 4 : 0, 4);
     bag.write(QStringLiteral("ButtonClear"), m_buttonClear, true);
     bag.write(QStringLiteral("ButtonIcon"), m_buttonIcon, true);
-    bag.write(QStringLiteral("Icon"), pictureValue(m_icon), QVariant());
+    bag.write(QStringLiteral("Icon"), platform::optionalValue(m_icon), QVariant());
     bag.write(QStringLiteral("GotoNextTab"), m_gotoNextTab, true);
 }
 

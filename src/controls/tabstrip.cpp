@@ -3,6 +3,7 @@
 // tracking on move and by the timer, focus  [Redraw] the kept image.
 #include "controls/tabstrip.h"
 
+#include "controls/ambient.h"
 #include "platform/canvas.h"
 #include "platform/msgbox.h"
 #include "platform/olecolor.h"
@@ -21,22 +22,6 @@ namespace vantrel::controls {
 
 namespace {
 QString indexed(const char* word, int index) { return QLatin1String(word) + QString::number(index); }
-
-platform::OptionalPicture readPicture(const platform::PropertyBag& bag, const QString& key)
-{
-    const QVariant value = bag.read(key, QVariant());
-    if (!value.canConvert<platform::Picture>())
-        return std::nullopt;
-    return value.value<platform::Picture>();
-}
-
-std::optional<QCursor> readCursor(const platform::PropertyBag& bag, const QString& key)
-{
-    const QVariant value = bag.read(key, QVariant());
-    if (!value.canConvert<QCursor>())
-        return std::nullopt;
-    return value.value<QCursor>();
-}
 } // namespace
 
 // ---- Life cycle ------------------------------------------------------------
@@ -60,7 +45,7 @@ TabStrip::~TabStrip() = default;
 void TabStrip::initProperties()
 {
     m_tabs.assign(1, TabInfo{});
-    QWidget::setFont(ambientFont());
+    QWidget::setFont(ambientFont(*this));
     m_showFocusRect = true;
     m_hotTracking = true;
 }
@@ -75,15 +60,15 @@ void TabStrip::readProperties(const platform::PropertyBag& bag)
     for (int i = 0; i < tabs; ++i) {
         TabInfo& tab = m_tabs[static_cast<std::size_t>(i)];
         tab.Caption = bag.read<QString>(indexed("TabCaption", i), QString());
-        tab.Icon = readPicture(bag, indexed("TabIcon", i));
+        tab.Icon = bag.readOptional<platform::Picture>(indexed("TabIcon", i));
     }
     // A saved current tab outside the tabs would index past them: tab 0.
     const int current = bag.read<int>(QStringLiteral("CurrentTab"), 0);
     m_currentTab = static_cast<short>(current >= 0 && current < tabs ? current : 0);
-    QWidget::setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont()));
+    QWidget::setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
     m_showFocusRect = bag.read<bool>(QStringLiteral("ShowFocusRect"), true);
     m_hotTracking = bag.read<bool>(QStringLiteral("HotTracking"), true);
-    m_mouseIcon = readCursor(bag, QStringLiteral("MouseIcon"));
+    m_mouseIcon = bag.readOptional<QCursor>(QStringLiteral("MouseIcon"));
     m_layoutValid = false;
     redraw();
 }
@@ -95,18 +80,13 @@ void TabStrip::writeProperties(platform::PropertyBag& bag) const
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
         const TabInfo& tab = m_tabs[i];
         bag.write(indexed("TabCaption", static_cast<int>(i)), tab.Caption);
-        bag.write(indexed("TabIcon", static_cast<int>(i)), tab.Icon ? QVariant::fromValue(*tab.Icon) : QVariant());
+        bag.write(indexed("TabIcon", static_cast<int>(i)), platform::optionalValue(tab.Icon));
     }
     bag.write(QStringLiteral("CurrentTab"), m_currentTab);
     bag.write(QStringLiteral("Font"), font());
     bag.write(QStringLiteral("ShowFocusRect"), m_showFocusRect);
     bag.write(QStringLiteral("HotTracking"), m_hotTracking);
-    bag.write(QStringLiteral("MouseIcon"), m_mouseIcon ? QVariant::fromValue(*m_mouseIcon) : QVariant());
-}
-
-QFont TabStrip::ambientFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
+    bag.write(QStringLiteral("MouseIcon"), platform::optionalValue(m_mouseIcon));
 }
 
 // ---- Properties ------------------------------------------------------------

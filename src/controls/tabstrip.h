@@ -108,7 +108,6 @@ private:
     bool isOnTab(std::size_t index, const QPointF& point) const;
     void hotTrackingTick();
     void report(const QString& name) { emit propertyChanged(name); }
-    QFont ambientFont() const;
     void showCursorPicture(const std::optional<QCursor>& picture);
 
     // Drawing (tabstrip_paint.cpp).

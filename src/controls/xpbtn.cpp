@@ -3,6 +3,7 @@
 // drawing in xpstyle.cpp and xpstyle_content.cpp.
 #include "controls/xpbtn.h"
 
+#include "controls/ambient.h"
 #include "platform/canvas.h"
 #include "platform/mousepointer.h"
 #include "platform/units.h"
@@ -40,9 +41,9 @@ void XPbtn::InitProperties()
     m_showFocusRect = true;
     m_backColor = platform::vbButtonFace;
     m_foreColor = platform::vbButtonText;
-    QWidget::setFont(containerFont());
-    m_gFont.setFont(containerFont());
-    m_caption = containerDisplayName();
+    QWidget::setFont(ambientFont(*this));
+    m_gFont.setFont(ambientFont(*this));
+    m_caption = ambientDisplayName(*this);
     m_picturePosition = 1;
     m_buttonStyle = 2;
     m_pictureWidth = 32;
@@ -63,13 +64,6 @@ void XPbtn::InitProperties()
     m_bevelDepth = 8;
     m_picture.reset();
     m_originalPicSize = QSize(0, 0);
-}
-
-QString XPbtn::containerDisplayName() const { return objectName(); }
-
-QFont XPbtn::containerFont() const
-{
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
 // ---- properties ---------------------------------------------------------

@@ -178,8 +178,6 @@ private:
     void leaveTest();
     bool inside(float x, float y) const;
     void playWav(const QString& path);
-    QString containerDisplayName() const;
-    QFont containerFont() const;
 
     platform::StdFont m_gFont;
     QImage m_face;
