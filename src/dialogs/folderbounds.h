@@ -9,6 +9,10 @@ namespace vantrel::dialogs {
 // True when `path` is `root` or lies below it.
 bool isInside(const QString& path, const QString& root);
 
+// Qt keeps the side bar's places for every later dialog: the places a dialog
+// adds for itself go again when it closes.
+void restoreSidebarWhenDone(QFileDialog& dialog);
+
 // Keeps a dialog within `root`: the root is its one place in the side bar,
 // and navigating above it returns to it. Returns the folder to open on:
 // `start` when it lies within the root, else the root.

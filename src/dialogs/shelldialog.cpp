@@ -72,6 +72,11 @@ void ShellDialog::Clear()
     m_tag.clear();
     m_clientDataGuid.clear();
     m_rootFolder.clear();
+    m_controls.clear();
+    m_basket.clear();
+    m_hasBasket = false;
+    m_picked.clear();
+    m_places.clear();
     m_flagsDialog = 0;
     m_flagsDialogEx = 0;
     m_defaultExt.clear();

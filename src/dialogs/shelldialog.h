@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/customcontrols.h"
 #include "dialogs/dialogerror.h"
 #include "dialogs/shelldialogevents.h"
 
@@ -15,6 +16,7 @@ class QWidget;
 
 namespace vantrel::dialogs {
 
+class CustomControlsPanel;
 class ShellFileDialog;
 
 // One file or folder dialog's settings: shows the folder browser and reports
@@ -65,6 +67,43 @@ public:
     QWidget* IFileDialog_GetHwnd() const;
     QString IFileDialog_GetCurrentFolder() const;
     QStringList IFileDialog_GetCurrentSelection(bool wantArrayOfItems = false, int* count = nullptr) const;
+
+    // Custom controls of the open dialog (Version 6 and later), described
+    // before the dialog shows and read back after it. ControlIDs run from 1 to
+    // &HFFFFFFF; a visual group is added with ControlID 0 and its own
+    // identifier as `containerId`. Below Version 6 every member refuses.
+    bool Controls_Add(int containerId, int controlId, int controlType, const QString& captionText = {},
+                      const QStringList& subItemCaptions = {});
+    bool Controls_AddReadOnlyOption(int controlId, bool asCheckBox = true, bool isChecked = false,
+                                    const QString& caption1 = {}, const QString& caption2 = {});
+    // The control's type and its members or items; ControlID 0 asks for the
+    // pick basket (5 and the count of picked items). -1 when there is none.
+    int Controls_TypeOf(int controlId, int* subItemCount = nullptr);
+    void Controls_PropertySet(int controlId, int propType, const QVariant& value, int subItemIndex = -1);
+    QVariant Controls_PropertyGet(int controlId, int propType, int subItemIndex = -1);
+
+    // Custom modes of the open dialog: &H1000 files basket, &H2000 folders
+    // basket, &H3000 folders basket in the file view, &H4000 any-item basket,
+    // &H8000 select folder, &H9000 own OK caption, &HA000 select any item.
+    // In the basket modes OK adds the selection to the basket and the own OK
+    // button ends the dialog with the basket's items, each once.
+    bool Controls_SetCustomMode(int mode, const QString& buttonCaption = {}, const QString& okCaption = {},
+                                bool includeSelCount = true, const QString& selCountCaptionFormat = {});
+
+    // Places for the next open or save dialog's side bar (Version 6 and
+    // later): folder paths, special-folder numbers 0 to 255 or braced
+    // known-folder identifiers; what is no folder is dropped. True when a
+    // places list exists afterwards. The aliases of SetNavFoldersEx are kept
+    // but not shown: Qt's side bar names a place by its folder.
+    bool SetNavFolders(bool atPanelTop, const QVariantList& folders);
+    bool SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases);
+
+    // Helpers for the items the dialogs hand out (paths).
+    qint32 IShellItem_Action(const QString& item, int action, QString* result = nullptr) const;
+    QString IShellItem_GetDisplayName(const QString& item, qint32 displayFormat, bool fallBackToAbsoluteParsing = false,
+                                      bool preferSysPathOverAbsolute = false) const;
+    qint32 IShellItemArray_Action(const QStringList& items, int action, int arrayIndex = 0,
+                                  QString* result = nullptr) const;
 
     // From an event handler: closes a showing file or classic dialog with
     // `exitCode` (true when done); during a folder browser, disables its OK
@@ -167,6 +206,17 @@ private:
     void keepClientState(ShellFileDialog& dialog) const;
     void setResult(const QStringList& names);
 
+    int customMode() const { return int(m_state & CustomModeMask); }
+    bool basketMode() const { return customMode() >= 0x1000 && customMode() <= 0x4000; }
+    qint32 customModeFlags(qint32 flags) const;
+    void addCustomControls(ShellFileDialog& dialog);
+    bool customOk(ShellFileDialog& dialog, const QStringList& names);
+    void customOkButton(ShellFileDialog& dialog);
+    void addToBasket(const QStringList& items);
+    void readControlsBack();
+    void applyPlaces(ShellFileDialog& dialog) const;
+    QString placeOf(const QVariant& folder) const;
+
     bool browserOk(ShellFileDialog& dialog, const QStringList& names);
     bool browserEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
     QString rootFolderPath() const;
@@ -195,6 +245,13 @@ private:
     qint32 m_liveFlags = 0;                   // the options the showing dialog runs with
     bool m_classicHook = false;               // the classic dialog raises its events
     QString m_previousFolder;                 // where a refused folder change returns
+
+    CustomControls m_controls;
+    QPointer<CustomControlsPanel> m_panel;    // the controls while an open dialog shows
+    QList<QStringList> m_basket;
+    bool m_hasBasket = false;
+    QStringList m_picked;                     // what a custom mode's OK chose
+    QStringList m_places;
 
     QPointer<ShellFileDialog> m_dialog;      // the dialog that is up, if any
     std::exception_ptr m_pending;

@@ -6,6 +6,7 @@
 #include "dialogs/folderbounds.h"
 #include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
+#include "dialogs/shellitems.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -68,19 +69,37 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     m_clientDataGuid.clear();
     m_closeCode = dlgerr::Cancelled;
 
+    if (!open) {
+        m_state &= ~CustomModeMask;
+        m_basket.clear();
+        m_hasBasket = false;
+    }
+    m_picked.clear();
     ShellFileDialog dialog(owner);
     m_dialog = &dialog;
     if (Version() >= 6)
         prepareModern(dialog, open, clientGuid);
     else
         prepareClassic(dialog, open, wantEvents);
-    const bool accepted = dialog.exec() == QDialog::Accepted && !m_pending;
+    bool accepted = dialog.exec() == QDialog::Accepted && !m_pending;
     QStringList names = dialog.acceptedNames().isEmpty() ? dialog.selectedFiles() : dialog.acceptedNames();
     if (dialog.fileMode() != QFileDialog::ExistingFiles)
         names = names.mid(0, 1);
+    if (open && m_hasBasket) {
+        names = mergeItems(m_basket);
+        m_basket.clear();
+        accepted = accepted && !names.isEmpty();
+        if (ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId)))
+            label->basketCount = 0;
+    } else if (open && customMode() >= 0x8000 && accepted) {
+        names = m_picked;
+    }
+    if (accepted)
+        readControlsBack();
     const int chosenType = dialog.typeIndex();
     keepClientState(dialog);
     m_dialog = nullptr;
+    m_state &= ~FileDialogLive;
 
     qint32 code = 0;
     if (!accepted) {
@@ -120,7 +139,7 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
     } else {
         flags = open ? fos::OpenDefaults : fos::SaveDefaults;
     }
-    m_liveFlags = flags | m_flagsDialogEx;
+    m_liveFlags = customModeFlags(flags | m_flagsDialogEx);
     applyOptions(dialog, m_liveFlags, open);
 
     const QString guid = clientGuidOf(clientGuid);
@@ -154,6 +173,10 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
         dialog.setDirectory(keepWithin(dialog, root, dialog.directory().absolutePath()));
     else
         m_rootFolder.clear();
+
+    applyPlaces(dialog);
+    if (open)
+        addCustomControls(dialog);
 
     dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
     dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) { return fileEvent(dialog, target, event); };
@@ -217,6 +240,8 @@ bool ShellDialog::fileOk(ShellFileDialog& dialog, const QStringList& names, bool
                                  tr("%1\nThis file does not exist.\nDo you want to create it?").arg(first.filePath()))
                != QMessageBox::Yes)
         return false;
+    if (open && customMode() != 0)
+        return customOk(dialog, names);
     if (Version() >= 6 && eventsWanted()) {
         bool cancel = false;
         fire(m_events.DialogOnFileOk, cancel);

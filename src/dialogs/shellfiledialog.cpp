@@ -52,7 +52,7 @@ void ShellFileDialog::accept()
     if (names.isEmpty())
         return;
     const bool navigates = nameEdit()->text() == QLatin1String("..")
-        || (fileMode() != QFileDialog::Directory && QFileInfo(names.first()).isDir());
+        || (fileMode() != QFileDialog::Directory && !foldersAreChoices && QFileInfo(names.first()).isDir());
     if (navigates || !okDecider) {
         QFileDialog::accept();
         if (result() == QDialog::Accepted)

@@ -21,6 +21,8 @@ public:
     // Decides what OK does with the chosen names; true closes the dialog with
     // OK. Navigation (a folder chosen in a file mode, "..") stays Qt's own.
     std::function<bool(const QStringList& names)> okDecider;
+    // A folder chosen in a file mode is a choice for okDecider, not a place to go.
+    bool foldersAreChoices = false;
     // Sees every event of the dialog window before the dialog does; true eats it.
     std::function<bool(QObject* target, QEvent* event)> eventHook;
 

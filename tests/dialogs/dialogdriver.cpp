@@ -1,6 +1,8 @@
 #include "dialogdriver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -80,9 +82,18 @@ void DialogDriver::poll()
 
 void typeAndAccept(ShellFileDialog& dialog, const QString& text)
 {
+    // Qt drops an earlier selection on typing only while the name field has
+    // the focus, as it has when a user types.
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog, 1000))
+        qWarning("the dialog did not become active");
     QLineEdit* edit = dialog.nameEdit();
-    edit->clear();
+    edit->setFocus();
+    edit->selectAll();
     QTest::keyClicks(edit, text);
+    // A completion list left open would take the click on OK for itself.
+    if (QCompleter* completer = edit->completer(); completer && completer->popup())
+        completer->popup()->hide();
     pressOk(dialog);
 }
 

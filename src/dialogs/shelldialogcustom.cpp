@@ -1,0 +1,379 @@
+// ShellDialog's custom controls, custom modes, pick basket and places.
+#include "dialogs/shelldialog.h"
+
+#include "dialogs/customcontrolspanel.h"
+#include "dialogs/dialogoptions.h"
+#include "dialogs/folderbounds.h"
+#include "dialogs/knownfolders.h"
+#include "dialogs/shellfiledialog.h"
+#include "dialogs/shellitems.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace vantrel::dialogs {
+
+namespace {
+
+constexpr int MaxBasketCount = 0x7FFF;
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+bool plainFolder(const QString& item)
+{
+    const quint32 bits = itemAttributes(item);
+    return (bits & sfgao::Folder) && (bits & sfgao::FileSystem) && !(bits & sfgao::Stream);
+}
+
+} // namespace
+
+bool ShellDialog::Controls_Add(int containerId, int controlId, int controlType, const QString& captionText,
+                               const QStringList& subItemCaptions)
+{
+    if (Version() < 6 || m_dialog)
+        return false;
+    return m_controls.add(containerId, controlId, controlType, captionText, subItemCaptions, Version());
+}
+
+bool ShellDialog::Controls_AddReadOnlyOption(int controlId, bool asCheckBox, bool isChecked,
+                                             const QString& caption1, const QString& caption2)
+{
+    if (Version() < 6 || m_dialog)
+        return false;
+    return m_controls.addReadOnlyOption(controlId, asCheckBox, isChecked, caption1, caption2);
+}
+
+int ShellDialog::Controls_TypeOf(int controlId, int* subItemCount)
+{
+    if (Version() < 6 || controlId < 0)
+        return -1;
+    if (controlId == 0) {
+        if (ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId))) {
+            if (subItemCount)
+                *subItemCount = label->basketCount;
+            return ctlText;
+        }
+        if (!m_hasBasket)
+            return -1;
+        if (subItemCount)
+            *subItemCount = m_basket.isEmpty() ? 0 : 1;
+        return ctlText;
+    }
+    return m_controls.typeOf(controlId, subItemCount);
+}
+
+void ShellDialog::Controls_PropertySet(int controlId, int propType, const QVariant& value, int subItemIndex)
+{
+    if (Version() < 6)
+        return;
+    ControlRecord* record = m_controls.find(controlId);
+    if (!record)
+        return;
+    if (record->type == ctlVisualGroup && subItemIndex >= 0) {
+        if (propType != ctlprop::GroupMember && subItemIndex < record->items.size())
+            Controls_PropertySet(record->items[subItemIndex].toInt(), propType, value, -1);
+        return;
+    }
+    if (m_controls.setProperty(*record, propType, value, subItemIndex, fileDialogLive()) && m_panel)
+        m_panel->sync(*record);
+}
+
+QVariant ShellDialog::Controls_PropertyGet(int controlId, int propType, int subItemIndex)
+{
+    if (Version() < 6)
+        return {};
+    ControlRecord* record = m_controls.find(controlId);
+    if (!record)
+        return {};
+    if (record->type == ctlVisualGroup && subItemIndex >= 0) {
+        if (subItemIndex >= record->items.size())
+            return 0;
+        const int member = record->items[subItemIndex].toInt();
+        return propType == ctlprop::GroupMember ? QVariant(member) : Controls_PropertyGet(member, propType, -1);
+    }
+    if (m_panel && fileDialogLive() && subItemIndex < 0)
+        m_panel->readBack(*record);
+    return m_controls.property(*record, propType, subItemIndex);
+}
+
+bool ShellDialog::Controls_SetCustomMode(int mode, const QString& buttonCaption, const QString& okCaption,
+                                         bool includeSelCount, const QString& selCountCaptionFormat)
+{
+    static constexpr int modes[] = {0x1000, 0x2000, 0x3000, 0x4000, 0x8000, 0x9000, 0xA000};
+    if (m_dialog || customMode() != 0 || Version() < 6 || m_controls.hasKey(QStringLiteral("def"))
+        || std::find(std::begin(modes), std::end(modes), mode) == std::end(modes))
+        return false;
+    auto& records = m_controls.records();
+    const auto addFixed = [this](qint32 id, int type, const QString& key, const QString& caption) -> ControlRecord& {
+        ControlRecord& record = m_controls.records()[size_t(m_controls.indexFromKey(key, true))];
+        record.id = id;
+        record.type = type;
+        record.caption = caption;
+        return record;
+    };
+    const bool basket = mode <= 0x4000;
+    if (basket) {
+        const QString ok = blank(okCaption) ? QStringLiteral("OK") : okCaption;
+        const QString add = blank(buttonCaption) ? QStringLiteral("&Add...") : buttonCaption;
+        bool counted = false;
+        if (includeSelCount) {
+            QString format = QString(selCountCaptionFormat).replace(QLatin1String("%S"), QLatin1String("%s"));
+            if (blank(format) || !format.contains(QLatin1String("%s")))
+                format = QStringLiteral("%s items selected");
+            ControlRecord& label = addFixed(CustomControls::CountLabelId, ctlVisualGroup,
+                                            QString::number(CustomControls::CountLabelId), format);
+            label.items = {QString::number(CustomControls::CustomOkId)};
+            label.value = 1;
+            counted = true;
+        }
+        addFixed(CustomControls::OkLabelId, ctlOpenDropDown, QStringLiteral("def"), add);
+        ControlRecord& own = records[size_t(m_controls.indexFromKey(QString::number(CustomControls::CustomOkId), true))];
+        own.id = CustomControls::CustomOkId;
+        own.type = ctlPushButton;
+        own.caption = ok;
+        own.inGroup = counted;
+        m_basket.clear();
+        m_hasBasket = true;
+    } else {
+        QString caption = buttonCaption.trimmed();
+        if (mode == 0x8000 && caption.isEmpty())
+            caption = QStringLiteral("Select Folder");
+        if (mode == 0xA000 && caption.isEmpty())
+            caption = QStringLiteral("Select");
+        addFixed(CustomControls::OkLabelId, ctlOpenDropDown, QStringLiteral("def"), caption);
+    }
+    if (mode == 0x2000 || mode == 0x8000)
+        addFixed(CustomControls::FileNameLabelId, ctlFileNameLabel, QString::number(CustomControls::FileNameLabelId),
+                 QStringLiteral("Folder: "));
+    m_state = (m_state & ~CustomModeMask) | quint32(mode);
+    return true;
+}
+
+qint32 ShellDialog::customModeFlags(qint32 flags) const
+{
+    const int mode = customMode();
+    if (mode == 0)
+        return flags;
+    flags &= ~fos::PickFolders;
+    if (mode == 0x9000)
+        flags = (flags & ~fos::ForceFileSystem) | fos::AllNonStorageItems;
+    if (mode == 0x2000)
+        flags |= fos::PickFolders;
+    return flags;
+}
+
+void ShellDialog::addCustomControls(ShellFileDialog& dialog)
+{
+    if (customMode() >= 0x3000) {
+        // Folders are choices here, not places to go; "nothing chosen" means
+        // the folder shown.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.foldersAreChoices = true;
+    }
+    if ((customMode() == 0x2000 || customMode() == 0x8000) && m_dialogTitle.isEmpty())
+        dialog.setWindowTitle(QStringLiteral("Select Folder"));
+    if (m_controls.empty())
+        return;
+    CustomControlsPanel::Events events;
+    events.subItemClicked = [this](int id, int item) {
+        if (m_state & WantControlEvents)
+            fire(m_events.DialogSubItemClicked, id, item);
+    };
+    events.buttonClicked = [this](int id) {
+        if (m_state & WantControlEvents)
+            fire(m_events.DialogButtonClicked, id);
+    };
+    events.checkChanged = [this](int id, int value) {
+        if (m_state & WantControlEvents)
+            fire(m_events.DialogCheckBoxChanged, id, value);
+    };
+    events.menuShown = [this](int id) {
+        if (m_state & WantControlEvents)
+            fire(m_events.DialogMenuToBeDisplayed, id);
+    };
+    events.customOk = [this, &dialog] { customOkButton(dialog); };
+    events.dropDownChosen = [this, &dialog](int item) {
+        if (ControlRecord* dropDown = m_controls.findKey(QStringLiteral("def"))) {
+            dropDown->value = dropDown->readOnlyDropDown
+                ? ((item == (dropDown->readOnlyDefault ? 0 : 1)) ? -1 : 0)
+                : item;
+        }
+        dialog.accept();
+    };
+    m_panel = new CustomControlsPanel(dialog, m_controls, customMode() != 0, std::move(events));
+    if (ControlRecord* readOnly = m_controls.find(m_controls.readOnlyControlId()))
+        m_flagsDialog = (m_flagsDialog & ~1) | (readOnly->value != 0 ? 1 : 0);
+}
+
+// What OK does in the custom modes; without one, it lets the dialog close.
+bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
+{
+    const int mode = customMode();
+    QStringList items = names;
+    items.removeAll(QString());
+    if (!(m_liveFlags & fos::AllowMultiSelect))
+        items = items.mid(0, 1);
+    bool accepted = false;
+    switch (mode) {
+    case 0x1000:
+    case 0x2000:
+    case 0x3000:
+    case 0x4000: {
+        if (mode == 0x3000)
+            items.erase(std::remove_if(items.begin(), items.end(), [](const QString& i) { return !plainFolder(i); }),
+                        items.end());
+        if (items.isEmpty())
+            return false;
+        bool reject = false;
+        fire(m_events.DialogAddBasketItem, items, reject);
+        if (!reject && !m_pending)
+            addToBasket(items);
+        return false;
+    }
+    case 0x8000:
+        items.erase(std::remove_if(items.begin(), items.end(), [](const QString& i) { return !plainFolder(i); }),
+                    items.end());
+        if (items.isEmpty())
+            items = {dialog.directory().absolutePath()};
+        accepted = true;
+        break;
+    case 0x9000:
+        accepted = std::none_of(items.begin(), items.end(), plainFolder);
+        break;
+    case 0xA000:
+        accepted = !items.isEmpty();
+        break;
+    default:
+        return true;
+    }
+    if (!accepted)
+        return false;
+    if (eventsWanted()) {
+        bool cancel = false;
+        fire(m_events.DialogOnFileOk, cancel);
+        if (cancel || m_pending)
+            return false;
+    }
+    m_picked = items;
+    return true;
+}
+
+void ShellDialog::customOkButton(ShellFileDialog& dialog)
+{
+    if (eventsWanted()) {
+        bool cancel = false;
+        fire(m_events.DialogOnFileOk, cancel);
+        if (cancel || m_pending)
+            return;
+    }
+    dialog.acceptWith({});
+}
+
+// The count of the selection-count label stops at its largest value rather
+// than wrapping round to a small one.
+void ShellDialog::addToBasket(const QStringList& items)
+{
+    m_basket.append(items);
+    ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId));
+    if (!label)
+        return;
+    label->basketCount = int(qMin<qsizetype>(label->basketCount + items.size(), MaxBasketCount));
+    if (m_panel)
+        m_panel->sync(*label);
+}
+
+void ShellDialog::readControlsBack()
+{
+    if (!m_panel)
+        return;
+    for (ControlRecord& record : m_controls.records()) {
+        if (record.type > ctlVisualGroup)
+            m_panel->readBack(record);
+    }
+    if (ControlRecord* readOnly = m_controls.find(m_controls.readOnlyControlId()))
+        m_flagsDialog = (m_flagsDialog & ~1) | (readOnly->value != 0 ? 1 : 0);
+}
+
+QString ShellDialog::placeOf(const QVariant& folder) const
+{
+    const bool isNumber = folder.typeId() != QMetaType::QString && folder.canConvert<int>();
+    if (isNumber) {
+        bool ok = false;
+        const int csidl = folder.toInt(&ok);
+        return ok && csidl >= 0 && csidl <= 255 ? specialFolderPath(csidl) : QString();
+    }
+    const QString text = folder.toString();
+    if (text.startsWith(u'{'))
+        return knownFolderPath(text);
+    return text.startsWith(u'/') ? text : QString();
+}
+
+bool ShellDialog::SetNavFolders(bool atPanelTop, const QVariantList& folders)
+{
+    if (fileDialogLive() || folders.isEmpty())
+        return false;
+    if (Version() <= 5)
+        return !m_places.isEmpty();
+    QStringList places;
+    for (const QVariant& folder : folders) {
+        const QString place = placeOf(folder);
+        if (!place.isEmpty() && plainFolder(place))
+            places << QFileInfo(place).absoluteFilePath();
+    }
+    m_places = places;
+    if (!places.isEmpty()) {
+        if (atPanelTop)
+            m_state |= PlacesAtTop;
+        else
+            m_state &= ~PlacesAtTop;
+    }
+    return !m_places.isEmpty();
+}
+
+bool ShellDialog::SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases)
+{
+    if (fileDialogLive() || foldersAndAliases.isEmpty())
+        return false;
+    if (Version() <= 5)
+        return !m_places.isEmpty();
+    QStringList places;
+    for (qsizetype i = 0; i < foldersAndAliases.size(); i += 2) {
+        if (SetNavFolders(atPanelTop, {foldersAndAliases[i]}))
+            places << m_places;
+    }
+    m_places = places;
+    return !m_places.isEmpty();
+}
+
+void ShellDialog::applyPlaces(ShellFileDialog& dialog) const
+{
+    if (m_places.isEmpty())
+        return;
+    QList<QUrl> urls;
+    for (const QString& place : m_places)
+        urls << QUrl::fromLocalFile(place);
+    const QList<QUrl> own = dialog.sidebarUrls();
+    restoreSidebarWhenDone(dialog);
+    dialog.setSidebarUrls((m_state & PlacesAtTop) ? urls + own : own + urls);
+}
+
+qint32 ShellDialog::IShellItem_Action(const QString& item, int action, QString* result) const
+{
+    return shellItemAction(item, action, result);
+}
+
+QString ShellDialog::IShellItem_GetDisplayName(const QString& item, qint32 displayFormat,
+                                               bool fallBackToAbsoluteParsing, bool preferSysPathOverAbsolute) const
+{
+    return shellItemDisplayName(item, displayFormat, fallBackToAbsoluteParsing, preferSysPathOverAbsolute);
+}
+
+qint32 ShellDialog::IShellItemArray_Action(const QStringList& items, int action, int arrayIndex, QString* result) const
+{
+    return shellItemArrayAction(items, action, arrayIndex, result);
+}
+
+} // namespace vantrel::dialogs
