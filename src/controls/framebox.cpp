@@ -6,6 +6,7 @@
 #include "controls/ambient.h"
 #include "controls/framebox_primitives.h"
 #include "controls/framebox_styles.h"
+#include "controls/keptimage.h"
 #include "platform/canvas.h"
 #include "platform/inputcodes.h"
 #include "platform/propertybag.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -517,22 +517,15 @@ void FrameBox::drawFrame()
         m_captionWidth = metrics.horizontalAdvance(m_caption);
         m_captionHeight = metrics.height();
     }
-    if (width() <= 0 || height() <= 0) {
-        m_image = QImage();
+    if (!fitKeptImage(m_image, size()))
         return;
-    }
-    if (m_image.size() != size())
-        m_image = QImage(size(), QImage::Format_RGB32);
     setMask(paintFrame(m_image, look()));
     update();
 }
 
 void FrameBox::paintEvent(QPaintEvent*)
 {
-    if (m_image.size() != size())
-        drawFrame();
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    showKeptImage(*this, m_image, [this] { drawFrame(); });
 }
 
 void FrameBox::resizeEvent(QResizeEvent*)

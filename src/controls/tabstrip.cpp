@@ -4,6 +4,7 @@
 #include "controls/tabstrip.h"
 
 #include "controls/ambient.h"
+#include "controls/keptimage.h"
 #include "platform/canvas.h"
 #include "platform/msgbox.h"
 #include "platform/olecolor.h"
@@ -292,6 +293,7 @@ void TabStrip::redraw()
         return;
     {
         platform::Canvas canvas(&m_image);
+        canvas.fillRect(m_image.rect(), platform::toQColor(platform::vbTitleBarText));
         canvas.setFont(font());
         if (m_style == 0)
             drawTabsClassic(canvas, m_currentTab, m_hotTab);
@@ -305,10 +307,7 @@ void TabStrip::redraw()
 
 void TabStrip::paintEvent(QPaintEvent*)
 {
-    if (m_image.size() != size())
-        redraw();
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    showKeptImage(*this, m_image, [this] { redraw(); });
 }
 
 void TabStrip::resizeEvent(QResizeEvent*)

@@ -4,6 +4,7 @@
 #include "controls/xpbtn.h"
 
 #include "controls/ambient.h"
+#include "controls/keptimage.h"
 #include "platform/canvas.h"
 #include "platform/mousepointer.h"
 #include "platform/units.h"
@@ -377,10 +378,8 @@ ButtonLook XPbtn::look() const
 
 void XPbtn::Refresh()
 {
-    if (width() <= 0 || height() <= 0)
+    if (!fitKeptImage(m_face, size()))
         return;
-    if (m_face.size() != size())
-        m_face = QImage(size(), QImage::Format_RGB32);
     platform::Canvas canvas(&m_face);
     const ButtonPaint paint = drawXpButton(canvas, look(), m_layout);
     m_hostBackColor = paint.hostBackColor;
@@ -390,10 +389,7 @@ void XPbtn::Refresh()
 
 void XPbtn::paintEvent(QPaintEvent*)
 {
-    if (m_face.size() != size())
-        Refresh();
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_face);
+    showKeptImage(*this, m_face, [this] { Refresh(); });
 }
 
 void XPbtn::resizeEvent(QResizeEvent*)
