@@ -20,10 +20,8 @@ OleColor clampedRgb(int red, int green, int blue)
 
 OleColor ShiftColor(OleColor color, int amount)
 {
-    const int red = static_cast<int>(color & 0xFF);
-    const int green = static_cast<int>((color / 256) % 256);
-    const int blue = static_cast<int>((color / 65536) % 256);
-    return clampedRgb(red + amount, green + amount, blue + (blue * amount) / 192);
+    const int blue = platform::blueOf(color);
+    return clampedRgb(platform::redOf(color) + amount, platform::greenOf(color) + amount, blue + (blue * amount) / 192);
 }
 
 OleColor addToParts(OleColor color, int amount)

@@ -50,11 +50,10 @@ struct FacePainter {
 
     void paintBackground();
     void drawBorders();
-    void raisedFrame();
-    void sunkenFrame();
-    void bevelRaised(OleColor base, int width, int depth);
-    void bevelSunken(OleColor base, int width, int depth);
+    void edgeFrame(bool sunken);
+    void bevel(OleColor base, int width, int depth, bool sunken);
     void defaultFrame();
+    void markRing(OleColor color, int bottom, int top, int second, int sides);
     void xpStyle(bool pressedMode, bool hot);
 };
 
@@ -95,9 +94,9 @@ void FacePainter::drawBorders()
     case 0:
     case 1:
         if (look.pressed)
-            sunkenFrame();
+            edgeFrame(true);
         else if (look.hover || look.style == 0)
-            raisedFrame();
+            edgeFrame(false);
         if (look.displayAsDefault || (look.focused && look.style == 0 && !look.pressed))
             defaultFrame();
         break;
@@ -106,65 +105,59 @@ void FacePainter::drawBorders()
     }
 }
 
-void FacePainter::raisedFrame()
+// The raised (or, pressed, sunken) edge of styles 0 and 1: a bevel when
+// BEVEL is above 1, else a shadow and a highlight outline.
+void FacePainter::edgeFrame(bool sunken)
 {
     if (look.bevel > 1) {
-        bevelRaised(TranslateSysColor(host), look.bevel, look.bevelDepth);
+        bevel(TranslateSysColor(host), look.bevel, look.bevelDepth, sunken);
         return;
     }
-    rect(0, 0, w, h, platform::vbButtonShadow);
-    rect(0, 0, w + 1, h + 1, platform::vb3DHighlight);
+    rect(0, 0, w, h, sunken ? platform::vb3DHighlight : platform::vbButtonShadow);
+    rect(0, 0, w + 1, h + 1, sunken ? platform::vbButtonShadow : platform::vb3DHighlight);
 }
 
-void FacePainter::sunkenFrame()
+// Raised: the rings darken outward from the inside and the top and left
+// lines lighten outward. Sunken: the rings lighten and the lines darken.
+void FacePainter::bevel(OleColor base, int n, int d, bool sunken)
 {
-    if (look.bevel > 1) {
-        bevelSunken(TranslateSysColor(host), look.bevel, look.bevelDepth);
-        return;
-    }
-    rect(0, 0, w, h, platform::vb3DHighlight);
-    rect(0, 0, w + 1, h + 1, platform::vbButtonShadow);
-}
-
-// Rings darken outward from the inside; the top and left lines lighten outward.
-void FacePainter::bevelRaised(OleColor base, int n, int d)
-{
+    const auto darker = [d](OleColor c) { return ShiftColor(c, -d); };
+    const auto lighter = [d](OleColor c) { return addToParts(c, d); };
     OleColor ring = base;
     for (int k = n; k >= 0; --k) {
-        ring = ShiftColor(ring, -d);
+        ring = sunken ? lighter(ring) : darker(ring);
         rect(k, k, w - k, h - k, ring);
     }
-    OleColor light = base;
+    OleColor edge = base;
     for (int k = n; k >= 0; --k) {
-        light = addToParts(light, d);
-        line(k, k, w - k - 1, k, light);
-        line(k, k, k, h - k - 1, light);
-    }
-}
-
-void FacePainter::bevelSunken(OleColor base, int n, int d)
-{
-    OleColor ring = base;
-    for (int k = n; k >= 0; --k) {
-        ring = addToParts(ring, d);
-        rect(k, k, w - k, h - k, ring);
-    }
-    OleColor dark = base;
-    for (int k = n; k >= 0; --k) {
-        dark = ShiftColor(dark, -d);
-        line(k, k, w - k - 1, k, dark);
-        line(k, k, k, h - k - 1, dark);
+        edge = sunken ? darker(edge) : lighter(edge);
+        line(k, k, w - k - 1, k, edge);
+        line(k, k, k, h - k - 1, edge);
     }
 }
 
 void FacePainter::defaultFrame()
 {
     if (look.bevel > 1) {
-        bevelRaised(TranslateSysColor(host), look.bevel, look.bevelDepth + 3);
+        bevel(TranslateSysColor(host), look.bevel, look.bevelDepth + 3, false);
         return;
     }
     rect(0, 0, w - 1, h - 1, platform::vbButtonShadow);
     rect(0, 0, w + 1, h + 1, platform::vb3DHighlight);
+}
+
+// The focus or hover ring of style 3 in color: an outline inside the border,
+// then the bottom line, the two top lines and the two side lines in shades
+// of it (ShiftColor by the given amounts).
+void FacePainter::markRing(OleColor color, int bottom, int top, int second, int sides)
+{
+    rect(1, 2, w - 1, h - 2, color);
+    const OleColor c = TranslateSysColor(color);
+    line(2, h - 2, w - 2, h - 2, ShiftColor(c, bottom));
+    line(2, 1, w - 2, 1, ShiftColor(c, top));
+    line(1, 2, w - 1, 2, ShiftColor(c, second));
+    line(2, 3, 2, h - 3, ShiftColor(c, sides));
+    line(w - 3, 3, w - 3, h - 3, ShiftColor(c, sides));
 }
 
 int shiftStep(float step, int i)
@@ -201,13 +194,7 @@ void FacePainter::xpStyle(bool pressedMode, bool hot)
         rect(0, 0, w, h, platform::vb3DDKShadow);
         corners(dark);
         if (look.focused) {
-            rect(1, 2, w - 1, h - 2, focus);
-            const OleColor f = TranslateSysColor(focus);
-            line(2, h - 2, w - 2, h - 2, ShiftColor(f, -33));
-            line(2, 1, w - 2, 1, ShiftColor(f, 65));
-            line(1, 2, w - 1, 2, ShiftColor(f, 50));
-            line(2, 3, 2, h - 3, ShiftColor(f, 31));
-            line(w - 3, 3, w - 3, h - 3, ShiftColor(f, 31));
+            markRing(focus, -33, 65, 50, 31);
         } else {
             line(2, h - 2, w - 2, h - 2, ShiftColor(b, -48));
             line(1, h - 3, w - 2, h - 3, ShiftColor(b, -32));
@@ -218,15 +205,8 @@ void FacePainter::xpStyle(bool pressedMode, bool hot)
             line(1, 2, 1, h - 2, ShiftColor(b, -5));
             line(2, 3, 2, h - 3, ShiftColor(b, -10));
         }
-        if (hot) {
-            rect(1, 2, w - 1, h - 2, hotColor);
-            const OleColor t = TranslateSysColor(hotColor);
-            line(2, h - 2, w - 2, h - 2, ShiftColor(t, -40));
-            line(2, 1, w - 2, 1, ShiftColor(t, 90));
-            line(1, 2, w - 1, 2, ShiftColor(t, 35));
-            line(2, 3, 2, h - 3, ShiftColor(t, 20));
-            line(w - 3, 3, w - 3, h - 3, ShiftColor(t, 20));
-        }
+        if (hot)
+            markRing(hotColor, -40, 90, 35, 20);
         return;
     }
     const OleColor b = ShiftColor(ShiftColor(back, 48), -32);
