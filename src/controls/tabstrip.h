@@ -114,6 +114,7 @@ private:
     void drawTabsClassic(platform::Canvas& canvas, int current, int hot);
     void drawTabsOutlined(platform::Canvas& canvas, int current, int hot);
     void drawTabsXP(platform::Canvas& canvas, int current, int hot);
+    void layOutTab(TabInfo& tab, bool current, bool first, int x, QSize extent);
     void drawTabGradient(platform::Canvas& canvas, int x1, int y1, int x2, int y2);
     void writeCaption(platform::Canvas& canvas, const QString& text, int x, int y);
     static void drawIcon(platform::Canvas& canvas, const platform::OptionalPicture& icon, int x, int y);

@@ -1,9 +1,9 @@
 // tabstrip_paint.cpp — the three painters of the tab strip: [Classic] style 0
 // in system 3-D colours  [XP] style 2, flat with orange marks and shaded
 // faces  [Outlined] style 1, cut corners and a bold current caption.
-// Each clears the kept image, lays out and draws every tab, then the frame
-// of the page area. The coordinates are end points for Canvas::line, which
-// leaves the end point itself unpainted.
+// redraw() clears the kept image; each painter lays out and draws every tab,
+// then the frame of the page area. The coordinates are end points for
+// Canvas::line, which leaves the end point itself unpainted.
 #include "controls/tabstrip.h"
 
 #include "platform/canvas.h"
@@ -64,35 +64,42 @@ void TabStrip::drawIcon(platform::Canvas& canvas, const platform::OptionalPictur
         canvas.drawImage(QRect(x, y, 16, 16), icon->image);
 }
 
+// The box of one tab of the classic and XP styles, which sit side by side
+// from x, the end of the tab before: the current tab starts at x and is four
+// pixels wider, the others stand one pixel on (the first, two). The caption
+// is centred in it, room for the icon left of it; its left edge stays where
+// the first drawing after a change of the tabs put it.
+void TabStrip::layOutTab(TabInfo& t, bool current, bool first, int x, QSize extent)
+{
+    const bool icon = t.Icon.has_value();
+    const int w = extent.width(), h = extent.height();
+    t.Width = w + 10 + (current ? 4 : 0) + (icon ? 18 : 0);
+    t.Height = h + 6;
+    t.Top = 2;
+    t.Left = current ? x : (first ? x + 2 : x + 1);
+    if (!m_layoutValid)
+        t.TextX = t.Left + (t.Width - w) / 2 + (icon ? 9 : 0);
+    t.TextY = t.Top + (t.Height - h) / 2 + 1;
+}
+
 // ---- Classic -----------------------------------------------------------------
 
 void TabStrip::drawTabsClassic(platform::Canvas& canvas, int current, int hot)
 {
     const int count = Tabs();
-    if (count == 0)
-        return;
     const int rt = width() - 1, bt = height() - 1;
-    canvas.fillRect(m_image.rect(), toQColor(platform::vbTitleBarText));
     const int c = current;
     int x = 0;
     for (int i = 0; i < count; ++i) {
         TabInfo& t = m_tabs[static_cast<std::size_t>(i)];
         const bool icon = t.Icon.has_value();
         const QString s = shown(t.Caption);
-        const QSize extent = canvas.textExtent(s);
-        const int w = extent.width(), h = extent.height();
-        t.Width = w + 10 + (i == c ? 4 : 0) + (icon ? 18 : 0);
-        t.Height = h + 6;
-        t.Top = 2;
-        t.Left = i == c ? x : (i != 0 ? x + 1 : x + 2);
-        if (!m_layoutValid)
-            t.TextX = t.Left + (t.Width - w) / 2 + (icon ? 9 : 0);
-        t.TextY = t.Top + (t.Height - h) / 2 + 1;
+        layOutTab(t, i == c, i == 0, x, canvas.textExtent(s));
         canvas.setTextColor(i == hot ? Navy : foreground());
         writeCaption(canvas, s, t.TextX, i == c ? t.TextY - 1 : t.TextY);
         canvas.setTextColor(foreground());
         if (icon)
-            drawIcon(canvas, t.Icon, t.TextX - 18, t.Top + (t.Height - 16) / 2 + 1 - (i == c ? 1 : 0));
+            drawIcon(canvas, t.Icon, t.TextX - 18, t.Top + (t.Height - 16) / 2 + (i == c ? 0 : 1));
 
         const int bottom = t.Top + t.Height;
         // Left edge; the tab right of the current one has none.
@@ -181,10 +188,7 @@ void TabStrip::drawTabGradient(platform::Canvas& canvas, int x1, int y1, int x2,
 void TabStrip::drawTabsXP(platform::Canvas& canvas, int current, int hot)
 {
     const int count = Tabs();
-    if (count == 0)
-        return;
     const int rt = width() - 1, bt = height() - 1;
-    canvas.fillRect(m_image.rect(), toQColor(platform::vbTitleBarText));
     canvas.setTextColor(foreground());
     const int c = current;
     int x = 0;
@@ -192,12 +196,7 @@ void TabStrip::drawTabsXP(platform::Canvas& canvas, int current, int hot)
         TabInfo& t = m_tabs[static_cast<std::size_t>(i)];
         const bool icon = t.Icon.has_value();
         const QString s = shown(t.Caption);
-        const QSize extent = canvas.textExtent(s);
-        const int w = extent.width(), h = extent.height();
-        t.Width = w + 10 + (i == c ? 4 : 0) + (icon ? 18 : 0);
-        t.Height = h + 6;
-        t.Top = 2;
-        t.Left = i == c ? x : (i != 0 ? x + 1 : x + 2);
+        layOutTab(t, i == c, i == 0, x, canvas.textExtent(s));
 
         // Face: flat for the current tab, shaded for the others.
         const int f = t.Left + t.Width - 3, bottom = t.Top + t.Height;
@@ -208,9 +207,6 @@ void TabStrip::drawTabsXP(platform::Canvas& canvas, int current, int hot)
         else
             drawTabGradient(canvas, t.Left + 1, t.Top + 1, f, bottom);
 
-        if (!m_layoutValid)
-            t.TextX = t.Left + (t.Width - w) / 2 + (icon ? 9 : 0);
-        t.TextY = t.Top + (t.Height - h) / 2 + 1;
         writeCaption(canvas, s, t.TextX, i == c ? t.TextY - 1 : t.TextY);
 
         // Left edge; the tab right of the current one has none.
@@ -267,7 +263,7 @@ void TabStrip::drawTabsXP(platform::Canvas& canvas, int current, int hot)
             }
         }
         if (icon)
-            drawIcon(canvas, t.Icon, t.TextX - 18, t.Top + (t.Height - 16) / 2 + 1 - (i == c ? 1 : 0));
+            drawIcon(canvas, t.Icon, t.TextX - 18, t.Top + (t.Height - 16) / 2 + (i == c ? 0 : 1));
         ++x;
     }
 
@@ -295,10 +291,7 @@ void TabStrip::drawTabsXP(platform::Canvas& canvas, int current, int hot)
 void TabStrip::drawTabsOutlined(platform::Canvas& canvas, int current, int hot)
 {
     const int count = Tabs();
-    if (count == 0)
-        return;
     const int rt = width() - 1, bt = height() - 1;
-    canvas.fillRect(m_image.rect(), toQColor(platform::vbTitleBarText));
     const QFont own = font();
     QFont bold = own;
     bold.setBold(true);
