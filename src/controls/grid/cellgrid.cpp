@@ -3,6 +3,7 @@
 // Qt events handed to the keyboard, mouse and scroll files.
 #include "controls/grid/cellgrid.h"
 
+#include "controls/ambient.h"
 #include "controls/grid/cellgrid_p.h"
 #include "controls/grid/cellgridimagelist.h"
 #include "controls/grid/cellgridtooltip.h"
@@ -11,7 +12,7 @@
 #include "platform/format.h"
 #include "platform/propertybag.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -301,7 +302,7 @@ void CellGrid::readProperties(const platform::PropertyBag& bag)
     d->model.setScaleUnits(int(number("ScaleUnits", 1)));
     d->model.setSearchColumn(int(number("SearchColumn", 0)));
     d->minRowHeight = int(number("MinRowHeight", 0));
-    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QFont ambient = controls::ambientFont(*this);
     d->font = bag.read<QFont>(QStringLiteral("Font"), ambient);
     QWidget::setFont(d->font);
     d->fontHeader = bag.read<QFont>(QStringLiteral("FontHeader"), d->font);
@@ -317,7 +318,7 @@ void CellGrid::writeProperties(platform::PropertyBag& bag) const
     };
     const auto always = [&](const char* key, const QVariant& value) { bag.write(QString::fromLatin1(key), value); };
     const auto colour = [](OleColor c) { return QVariant(qint64(c)); };
-    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QFont ambient = controls::ambientFont(*this);
     put("Font", d->font, ambient);
     put("FontHeader", d->fontHeader, ambient);
     put("ApplySelectionToImages", d->applySelectionToImages, false);

@@ -15,9 +15,10 @@ constexpr Rgb compose(int r, int g, int b) { return r + g * 256 + b * 65536; }
 
 Rgb oleColorToRGB(platform::OleColor color)
 {
-    if (platform::isSystemColor(color) && ((color & 0x7FFFFF00u) != 0 || (color & 0xFFu) > 30))
+    const std::optional<platform::OleColor> translated = platform::oleTranslateColor(color);
+    if (!translated)
         return -1;
-    return static_cast<Rgb>(platform::classicColor(color));
+    return static_cast<Rgb>(platform::isSystemColor(color) ? platform::classicColor(color) : *translated);
 }
 
 Rgb blendColors(Rgb c1, Rgb c2, int alpha)

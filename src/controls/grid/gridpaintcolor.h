@@ -12,7 +12,8 @@ namespace vantrel::controls::grid {
 using Rgb = std::int32_t;
 
 // OleColorToRGB: a system colour index becomes its classic value (the grid's
-// colours were designed against it); an index outside the table gives -1.
+// colours were designed against it); what OleTranslateColor refuses (an
+// index outside the table, a palette index) gives -1.
 Rgb oleColorToRGB(platform::OleColor color);
 
 // Per channel alpha/255 of c1 plus (255 - alpha)/255 of c2, rounded half to even.

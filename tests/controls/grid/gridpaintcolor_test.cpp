@@ -40,4 +40,6 @@ TEST(GridPaintColor, OleColorToRgbUsesTheFixedSystemTable)
     EXPECT_EQ(oleColorToRGB(vbWindowBackground), 0xFFFFFF);
     EXPECT_EQ(oleColorToRGB(0x0000FF), 0xFF);
     EXPECT_EQ(oleColorToRGB(0x800000FFu), -1);
+    EXPECT_EQ(oleColorToRGB(0x010000FFu), -1);      // a palette index names no colour here
+    EXPECT_EQ(oleColorToRGB(0x020000FFu), 0xFF);    // palette-relative RGB is the RGB
 }
