@@ -21,7 +21,6 @@ using platform::roundHalfEven;
 
 namespace {
 constexpr int TwipsPerPixel = platform::TwipsPerPixel;
-int round(double v) { return static_cast<int>(roundHalfEven(v)); }
 } // namespace
 
 // ---- Surface --------------------------------------------------------------------
@@ -81,14 +80,14 @@ int CellGridPrivate::headerHeight() const
         return captionHeight;
     const int h = QFontMetrics(fontHeader).height();
     if (columnHeaderSmall)
-        return round(h * columnHeaderLines / 3.0 + h) + captionHeight;
+        return platform::roundPx(h * columnHeaderLines / 3.0 + h) + captionHeight;
     return h + h * columnHeaderLines + captionHeight;
 }
 
 void CellGridPrivate::calcMetrics()
 {
     headerTextHeight = QFontMetrics(fontHeader).height();
-    captionHeight = caption.isEmpty() ? 0 : round(headerTextHeight * 1.5);
+    captionHeight = caption.isEmpty() ? 0 : platform::roundPx(headerTextHeight * 1.5);
     headerBottom = headerHeight();
     baseRowHeight = CellGridModel::ScaleToPixels(minRowHeight, model.ScaleUnits(), true);
     if (baseRowHeight < headerTextHeight)
@@ -128,7 +127,7 @@ int CellGridPrivate::rowsPerPage() const
     if (baseRowHeight <= 0)
         return 0;
     const int h = surface().height() - headerBottom - (borderStyle == 1 ? 4 : 0);
-    return round(static_cast<double>(h) / baseRowHeight);
+    return platform::roundPx(static_cast<double>(h) / baseRowHeight);
 }
 
 int CellGridPrivate::rowTop(int row, int fromRow)
@@ -281,7 +280,7 @@ void CellGrid::ColForceFit()
     int total = 0;
     for (int c = 0; c < d->cols(); ++c)
         if (d->model.ColVisible(c))
-            total = round(d->model.ColWidth(c) + total);
+            total = platform::roundPx(d->model.ColWidth(c) + total);
     if (d->showRowNumbers && d->rowNumberWidth == 0)
         d->rowNumberWidth = 19;
     if (total != 0) {

@@ -20,10 +20,6 @@ using platform::Canvas;
 using platform::fromLTRB;
 namespace dt = platform::dt;
 
-namespace {
-int round(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
-} // namespace
-
 void CellGrid::DrawGrid(bool drawEnabled, bool hideFocusRect) { d->drawGrid(drawEnabled, hideFocusRect); }
 
 void CellGridPrivate::paintText(Canvas& canvas, const QString& text, QRect& rect, unsigned flags) const
@@ -77,10 +73,10 @@ bool CellGridPrivate::drawPicture(Canvas& canvas, int row, int col, int y, int h
     const int natural = image.width();
     const int align = column.ImageAlignment;
     if (align == 5 && natural < cellWidth)
-        left += round(std::abs(cellWidth - w)) / 2 - 2;
+        left += platform::roundPx(std::abs(cellWidth - w)) / 2 - 2;
     else if ((align == 2 || align == 6 || align == 10) && natural < cellWidth)
         left += cellWidth - natural - 5;
-    canvas.drawImage(QRect(left, p.top(), round(w), round(ph)), image);
+    canvas.drawImage(QRect(left, p.top(), platform::roundPx(w), platform::roundPx(ph)), image);
     return true;
 }
 
@@ -174,12 +170,12 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     const int row = model.Row();
     if ((allowWordWrap || allowRowResizing) && row > 0 && lastKey == 40) {
         int units = firstVisible;
-        const int available = round(visibleHeightTwips() / double(platform::TwipsPerPixel)) - headerBottom;
+        const int available = platform::roundPx(visibleHeightTwips() / double(platform::TwipsPerPixel)) - headerBottom;
         int used = model.TotalsLineShow() ? baseRowHeight : 0;
         for (int r = firstVisible; r <= lastInView && r <= row; ++r) {
             if (!model.RowVisible(r))
                 continue;
-            units += round(double(model.rowHeightPx(r)) / baseRowHeight);
+            units += platform::roundPx(double(model.rowHeightPx(r)) / baseRowHeight);
             used += model.rowHeightPx(r);
         }
         if (units > lastInView && used > available) {
@@ -311,7 +307,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                 progress = true;
                 const int v = cellFlags;
                 if (v > 0) {
-                    const int bw = round((w - 2) / 100.0 * v);
+                    const int bw = platform::roundPx((w - 2) / 100.0 * v);
                     drawRect(canvas, fromLTRB(x + 2, y + 2, x + bw, y + h - 2),
                              oleColorToRGB(model.CellProgressBarColor()), true);
                 }
