@@ -20,7 +20,7 @@ void CellGridPrivate::drawCaption(Canvas& canvas)
         return;
     canvas.setFont(fontHeader);
     canvas.setTextColor(ole(foreColorHdr));
-    const int right = static_cast<int>(platform::roundHalfEven(visibleWidthTwips() / double(platform::TwipsPerPixel)))
+    const int right = platform::roundPx(visibleWidthTwips() / double(platform::TwipsPerPixel))
                       + 1 + rowNumberWidth;
     QRect c = fromLTRB(-1, 0, right, captionHeight);
     drawFace(canvas, FaceKind::Caption, themeStyle, c, 1, gradient(), q);
@@ -94,7 +94,7 @@ void CellGridPrivate::drawHeader(Canvas& canvas, int col, int state, bool single
         text = textWrap(c.Heading, qr.width(), columnHeaderLines, fm);
         const int lines = int(text.count(QLatin1String("\r\n"))) + 1;
         const int th = fm.height() * lines;
-        qr.setTop(qr.top() + static_cast<int>(platform::roundHalfEven(((headerBottom - captionHeight) - th) / 2.0)));
+        qr.setTop(qr.top() + platform::roundPx(((headerBottom - captionHeight) - th) / 2.0));
         flags = unsigned(c.Alignment) | dt::WordBreak | dt::WordEllipsis;
     } else {
         text = c.Heading;

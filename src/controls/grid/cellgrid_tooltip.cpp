@@ -52,7 +52,7 @@ void CellGridPrivate::toolTipShow(int row, int col)
     const QString text = column.Format.isEmpty() ? model.cellTextView(row, index).toString()
                                                  : formatted(model.cellTextView(row, index).toString(), column.Format);
     const QString shown = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    int pad = static_cast<int>(platform::roundHalfEven(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0));
+    int pad = platform::roundPx(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0);
     const int vpad = 2 * minVerticalOffset + 2;
     const int h = model.rowHeightPx(row);
     int w = fm.horizontalAdvance(shown);

@@ -112,13 +112,13 @@ QRect cellElementRect(int alignment, int left, int width, int yTop, int rowHeigh
     int x = 0, y = 0;
     switch (alignment) {
     case 0: case 4: case 8: x = left + 1; break;
-    case 1: case 5: case 9: x = static_cast<int>(platform::roundHalfEven(width / 2.0 + left - w / 2.0)); break;
+    case 1: case 5: case 9: x = platform::roundPx(width / 2.0 + left - w / 2.0); break;
     case 2: case 6: case 10: x = left + width - w - 1; break;
     default: break;
     }
     switch (alignment) {
     case 0: case 1: case 2: y = yTop + 2; break;
-    case 4: case 5: case 6: y = static_cast<int>(platform::roundHalfEven(yTop + rowHeight / 2.0 - h / 2.0)); break;
+    case 4: case 5: case 6: y = platform::roundPx(yTop + rowHeight / 2.0 - h / 2.0); break;
     case 8: case 9: case 10: y = yTop + rowHeight - h - 2; break;
     default: break;
     }

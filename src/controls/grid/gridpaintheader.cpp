@@ -185,7 +185,7 @@ void drawHeaderOffice(Canvas& canvas, const QRect& rect, int state, bool singleG
     const int L = rect.left(), T = rect.top(), R = rect.left() + rect.width(), B = rect.top() + rect.height();
     // NOTE: the bands are sized from the header's own height, so that a header
     // placed below a caption bar keeps the same proportions.
-    const auto band = [&](double share) { return static_cast<int>(platform::roundHalfEven((B - T) * share)); };
+    const auto band = [&](double share) { return platform::roundPx((B - T) * share); };
     if (state == 1) {
         const Rgb face = sys(platform::vbButtonFace);
         const Rgb C = builtInColours ? colorShift(face, -20) : theme.to;
