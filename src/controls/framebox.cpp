@@ -41,7 +41,6 @@ FrameBox::FrameBox(QWidget* parent)
                    static_cast<int>(std::ceil(MinHeightTwips * logicalDpiY() / 1440.0)));
     m_surfaceColor = translateColor(platform::vbButtonFace);
     setThemeColors();
-    updateDrawTextFlags();
 }
 
 FrameBox::~FrameBox() = default;
@@ -64,7 +63,6 @@ void FrameBox::initProperties()
     m_textBoxHeight = 22;
     m_headerStyle = 1;
     m_gradientHeaderStyle = 0;
-    updateDrawTextFlags();
     drawFrame();
 }
 
@@ -95,7 +93,6 @@ void FrameBox::readProperties(const platform::PropertyBag& bag)
     m_gradientHeaderStyle = bag.read<int>(QStringLiteral("GradientHeaderStyle"), 0);
 
     m_surfaceColor = translateColor(m_backColor);
-    updateDrawTextFlags();
     QWidget::setFont(font);
     setThemeColors();
     setDisabledColors();
@@ -195,7 +192,6 @@ void FrameBox::setCaption(const QString& caption)
 void FrameBox::setAlignment(int alignment)
 {
     m_alignment = alignment;
-    updateDrawTextFlags();
     report(QStringLiteral("Alignment"));
     drawFrame();
 }
@@ -435,17 +431,16 @@ void FrameBox::setStyleDefaults()
     default:
         break;
     }
-    updateDrawTextFlags();
 }
 
 // Style 8 wraps its caption; the others keep it on one line. Both centre it
 // vertically and align it by Alignment (0 left, 1 right, else centred).
-void FrameBox::updateDrawTextFlags()
+unsigned FrameBox::drawTextFlags() const
 {
     namespace dt = platform::dt;
     const unsigned base = m_style == 8 ? (dt::WordBreak | dt::VCenter) : (dt::SingleLine | dt::VCenter);
     const unsigned align = m_alignment == 0 ? dt::Left : m_alignment == 1 ? dt::Right : dt::Center;
-    m_textFlags = base | align;
+    return base | align;
 }
 
 void FrameBox::enableContainedControls(bool enabled)
@@ -496,7 +491,7 @@ FrameLook FrameBox::look() const
     k.gradientHeaderStyle = m_gradientHeaderStyle;
     k.font = font();
     k.picture = m_picture;
-    k.textFlags = m_textFlags;
+    k.textFlags = drawTextFlags();
     k.backColor = m_surfaceColor;
     k.textColor = m_textColor;
     k.frameColor = m_enabled ? m_frameColor : m_disabledFrameColor;

@@ -100,7 +100,7 @@ private:
     void setThemeColors();
     void setDisabledColors();
     void setStyleDefaults();
-    void updateDrawTextFlags();
+    unsigned drawTextFlags() const;
     void enableContainedControls(bool enabled);
     void report(const QString& name) { emit propertyChanged(name); }
     OleColor ambientBackColor() const;
@@ -139,7 +139,6 @@ private:
     OleColor m_surfaceColor = 0;   // the surface's background, BackColor translated
     int m_captionWidth = 0;
     int m_captionHeight = 0;
-    unsigned m_textFlags = 0;
     QImage m_image;
 };
 

@@ -188,8 +188,6 @@ void ListBoxEx::setMultiSelect(bool on)
 
 void ListBoxEx::clampListIndex()
 {
-    if (ListCount() == 0)
-        m_listIndex = -1;
     if (m_listIndex > ListCount() - 1)
         m_listIndex = ListCount() - 1;
     if (m_listIndex < 0)

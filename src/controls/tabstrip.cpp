@@ -95,7 +95,7 @@ void TabStrip::writeProperties(platform::PropertyBag& bag) const
 void TabStrip::AboutBox()
 {
     platform::MsgBox(QStringLiteral("Tab Strip Control v1.0\n\nA drawn tab strip in three styles, "
-                                    "with hot tracking.\nPart of Vantrel."),
+                                    "with hot tracking.\nOne of the controls of Vantrel."),
                      platform::vbInformation | platform::vbOKOnly, QStringLiteral("About"));
 }
 

@@ -45,7 +45,7 @@ struct ButtonPaint {
     XPbtnLayout layout;
 };
 
-// Refresh steps 1 to 7: clears the face and draws background, borders,
+// The whole of Refresh: clears the face and draws background, borders,
 // picture, focus rectangle and caption. previous is the layout of the last
 // repaint (a few cases keep rectangles from it).
 ButtonPaint drawXpButton(platform::Canvas& canvas, const ButtonLook& look, const XPbtnLayout& previous);

@@ -14,12 +14,12 @@ MsgBoxHandler& currentHandler()
     return handler;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     int answer;
 };
 
-std::vector<ButtonSpec> buttonsFor(int style)
+std::vector<ButtonChoice> buttonsFor(int style)
 {
     switch (style & 0x7) {
     case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
@@ -55,22 +55,22 @@ int showQtMessageBox(const MsgBoxRequest& request)
     QMessageBox box(iconFor(request.buttons),
                     request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title,
                     request.prompt);
-    const auto specs = buttonsFor(request.buttons);
-    for (const ButtonSpec& spec : specs)
-        box.addButton(spec.button);
+    const auto choices = buttonsFor(request.buttons);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
     const std::size_t defaultIndex = static_cast<std::size_t>((request.buttons >> 8) & 0x3);
-    if (defaultIndex < specs.size())
-        box.setDefaultButton(specs[defaultIndex].button);
+    if (defaultIndex < choices.size())
+        box.setDefaultButton(choices[defaultIndex].button);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const ButtonSpec& spec : specs)
-        if (spec.button == clicked)
-            return spec.answer;
+    for (const ButtonChoice& choice : choices)
+        if (choice.button == clicked)
+            return choice.answer;
     // Closed without a button: Cancel where there is one, else the only button.
-    for (const ButtonSpec& spec : specs)
-        if (spec.answer == vbCancel)
+    for (const ButtonChoice& choice : choices)
+        if (choice.answer == vbCancel)
             return vbCancel;
-    return specs.front().answer;
+    return choices.front().answer;
 }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title)
