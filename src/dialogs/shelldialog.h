@@ -19,8 +19,10 @@ namespace vantrel::dialogs {
 class CustomControlsPanel;
 class ShellFileDialog;
 
-// One file or folder dialog's settings: shows the folder browser and reports
-// what the user chose. Every dialog is Qt's widget-based file dialog.
+// One file or folder dialog's settings: shows the folder browser, the open
+// and the save dialog and reports what the user chose. Every dialog is Qt's
+// widget-based file dialog; handlers of events() see and steer it while it
+// shows. Settings stay for the next dialog until Clear.
 //
 // Failures follow one rule: with CancelError on, the showing member throws a
 // DialogError (source "Common Dialog " and the dialog's kind); with it off, the

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -49,31 +50,19 @@ void closeEverything()
 DialogDriver::DialogDriver(std::function<void(ShellFileDialog&)> step)
     : m_step(std::move(step))
 {
-    QTimer::singleShot(0, [this] { poll(); });
-    auto* watchdog = new QTimer(QApplication::instance());
-    watchdog->setSingleShot(true);
-    watchdog->setObjectName(QStringLiteral("dialogWatchdog"));
-    QObject::connect(watchdog, &QTimer::timeout, [watchdog] {
-        closeEverything();
-        watchdog->deleteLater();
-    });
-    watchdog->start(WatchdogMs);
+    QTimer::singleShot(0, &m_context, [this] { poll(); });
+    QTimer::singleShot(WatchdogMs, &m_context, closeEverything);
 }
 
-DialogDriver::~DialogDriver()
-{
-    m_done = true;
-    for (QTimer* timer : QApplication::instance()->findChildren<QTimer*>(QStringLiteral("dialogWatchdog")))
-        delete timer;
-}
+DialogDriver::~DialogDriver() = default;
 
 void DialogDriver::poll()
 {
-    if (m_done || m_ran)
+    if (m_ran)
         return;
     auto* dialog = qobject_cast<ShellFileDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible()) {
-        QTimer::singleShot(10, [this] { poll(); });
+        QTimer::singleShot(10, &m_context, [this] { poll(); });
         return;
     }
     m_ran = true;
@@ -115,14 +104,16 @@ void pressCancel(ShellFileDialog& dialog)
 void answerNextMessageBox(int standardButton, QString* text)
 {
     auto* timer = new QTimer(QApplication::instance());
-    timer->setObjectName(QStringLiteral("dialogWatchdog"));
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, standardButton, text] {
+    const QDeadlineTimer deadline(WatchdogMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, standardButton, text, deadline] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if ((!box || !box->isVisible()) && !deadline.hasExpired())
             return;
         timer->stop();
         timer->deleteLater();
+        if (!box)
+            return;
         if (text)
             *text = box->text();
         if (QAbstractButton* button = box->button(QMessageBox::StandardButton(standardButton)))

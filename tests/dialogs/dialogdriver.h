@@ -2,6 +2,7 @@
 
 #include "dialogs/shellfiledialog.h"
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,7 +28,7 @@ private:
     void poll();
     std::function<void(ShellFileDialog&)> m_step;
     bool m_ran = false;
-    bool m_done = false;
+    QObject m_context;   // the driver's timers end with it
 };
 
 // Types into the dialog's name field and presses its OK button, as a user would.
@@ -35,7 +36,8 @@ void typeAndAccept(ShellFileDialog& dialog, const QString& text);
 void pressOk(ShellFileDialog& dialog);
 void pressCancel(ShellFileDialog& dialog);
 
-// Answers the next message box (from its own exec()) with the button of `role`.
+// Answers the next message box (from its own exec()) with `standardButton`
+// and hands back its text.
 void answerNextMessageBox(int standardButton, QString* text = nullptr);
 
 // A folder tree for the dialogs: a temporary folder that lives for the test.

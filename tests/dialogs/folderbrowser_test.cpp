@@ -263,3 +263,24 @@ TEST(FolderBrowserEvents, ThrowingHandlerClosesTheDialogAndReachesTheCaller)
     browser.Clear();
     EXPECT_EQ(browser.InitDir(), QString()) << "the object is usable again after the throw";
 }
+
+TEST(FolderBrowserEvents, SettingsThatWaitForTheBrowserToClose)
+{
+    Tree tree;
+    const QString start = tree.makeFolder(QStringLiteral("start"));
+    ShellDialog browser;
+    browser.setInitDir(start);
+    bool rootTaken = true;
+    QString initDirDuring;
+    browser.events().DialogBrowseFoldersInit = [&](QWidget*) {
+        rootTaken = browser.SetRootFolder(tree.path());
+        browser.Clear();
+        browser.setInitDir(QStringLiteral("/elsewhere"));
+        initDirDuring = browser.InitDir();
+    };
+    DialogDriver driver([](ShellFileDialog& dialog) { pressOk(dialog); });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr, {}, false, 1));
+    EXPECT_FALSE(rootTaken);
+    EXPECT_EQ(initDirDuring, start) << "neither Clear nor InitDir change a showing browser";
+    EXPECT_EQ(browser.FileName(), start);
+}
