@@ -160,8 +160,9 @@ const CellGridModel& CellGrid::model() const { return d->model; }
 
 void CellGrid::initProperties()
 {
-    d->font = QWidget::font();
+    d->font = controls::ambientFont(*this);
     d->fontHeader = d->font;
+    QWidget::setFont(d->font);
     d->applySelectionToImages = false;
     d->backColor = platform::vbWindowBackground;
     d->backColorBkg = platform::vbApplicationWorkspace;
