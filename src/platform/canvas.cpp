@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace vantrel::platform {
@@ -93,8 +93,8 @@ void Canvas::line(int x1, int y1, int x2, int y2, const QColor& color)
 {
     // Bresenham, stopping one pixel short of the end point as LineTo does.
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    // Horizontal and vertical runs are one filled rectangle.
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    // Horizontal and vertical runs are one filled rectangle.
     if (dy == 0) {
         fillRect(QRect(std::min(x1, x2 + 1), y1, dx, 1), color);
         return;
