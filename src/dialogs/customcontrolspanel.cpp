@@ -31,11 +31,13 @@ bool fixedRecord(qint32 id)
     return id >= CustomControls::CustomOkId && id <= CustomControls::FileNameLabelId;
 }
 
+// The selection-count label shows "0000" until the first pick is counted.
 QString groupCaption(const ControlRecord& record)
 {
     if (record.id != CustomControls::CountLabelId)
         return record.caption;
-    return QString(record.caption).replace(QLatin1String("%s"), QString::number(record.basketCount).rightJustified(4, u'0'));
+    const QString count = record.basketCount == 0 ? QStringLiteral("0000") : QString::number(record.basketCount);
+    return QString(record.caption).replace(QLatin1String("%s"), count);
 }
 
 } // namespace

@@ -187,6 +187,8 @@ void ShellDialog::applyLiveFlags()
         return;
     m_liveFlags = m_flagsDialog | m_flagsDialogEx;
     applyOptions(*m_dialog, m_liveFlags, m_dialog->acceptMode() == QFileDialog::AcceptOpen);
+    if (m_dialog->foldersAreChoices)
+        m_dialog->setFileMode(QFileDialog::AnyFile);
 }
 
 void ShellDialog::setMaxFileSize(qint32 size)

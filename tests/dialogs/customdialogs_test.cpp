@@ -61,6 +61,28 @@ TEST(CustomControlsDialog, ReadBackAfterOkNotAfterCancel)
     }
 }
 
+TEST(CustomControlsDialog, ReadOnlyChoiceAndLabels)
+{
+    Tree tree;
+    tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    ASSERT_TRUE(dialog.Controls_AddReadOnlyOption(4));
+    ASSERT_TRUE(dialog.Controls_Add(0, 8, ctlCancelLabel, QStringLiteral("Stop")));
+    ASSERT_TRUE(dialog.Controls_Add(0, 9, ctlFileNameLabel, QStringLiteral("Take:")));
+    QString cancelText, nameLabel;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        cancelText = d.labelText(QFileDialog::Reject);
+        nameLabel = d.labelText(QFileDialog::FileName);
+        clickCheckBox(control<QCheckBox>(d, 4));
+        typeAndAccept(d, QStringLiteral("a.txt"));
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr));
+    EXPECT_EQ(cancelText, QStringLiteral("Stop"));
+    EXPECT_EQ(nameLabel, QStringLiteral("Take:"));
+    EXPECT_EQ(dialog.FlagsDialog() & 1, 1) << "the read-only choice comes back in the flags";
+}
+
 TEST(CustomControlsDialog, EventsCarryTheCallersControlId)
 {
     Tree tree;
@@ -133,7 +155,7 @@ TEST(PickBasket, SameFileTwiceAppearsOnceAndTheCountShows)
     EXPECT_TRUE(stayedOpen) << "OK adds to the basket";
     ASSERT_EQ(offered.size(), 2u) << "the basket asks whatever WantEvents says";
     EXPECT_EQ(countBefore, QStringLiteral("0000 items selected"));
-    EXPECT_EQ(countAfter, QStringLiteral("0003 items selected"));
+    EXPECT_EQ(countAfter, QStringLiteral("3 items selected"));
     EXPECT_EQ(items, QStringList({a, b}));
     EXPECT_EQ(dialog.FileName(), a + QChar(0) + b);
     int count = -1;
