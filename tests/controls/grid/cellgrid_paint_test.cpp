@@ -185,3 +185,40 @@ TEST_F(GridPaint, PressDuringTheDelayCancelsTheToolTip)
         }
     }
 }
+
+TEST_F(GridPaint, FocusFrameAroundTheCurrentCellOrRow)
+{
+    grid.setRedraw(false);
+    grid.model().AddRow(QStringLiteral("p\tq"));
+    grid.setRedraw(true);
+    grid.setFocusRectColor(0xFF0000);
+    grid.setFocusRectStyle(2);
+    grid.setFocusRectMode(2);
+    grid.model().RowColSet(1, 1);
+    const QRect e = grid.ColExtent(1);
+    const int top = grid.RowTop(1) + 1;
+    EXPECT_EQ(at(e.left() + 5, top), QColor(0, 0, 255));
+    const QRect first = grid.ColExtent(0);
+    EXPECT_NE(at(first.left() + 5, top), QColor(0, 0, 255)) << "only the current cell is framed";
+    grid.setFocusRectMode(1);
+    EXPECT_EQ(at(first.left() + 5, top), QColor(0, 0, 255)) << "the whole row";
+    grid.setFocusRectMode(0);
+    EXPECT_NE(at(first.left() + 5, top), QColor(0, 0, 255));
+}
+
+TEST_F(GridPaint, MultiSelectZeroLeavesOnlyTheCurrentRowSelected)
+{
+    grid.setRedraw(false);
+    for (int r = 0; r < 3; ++r)
+        grid.model().AddRow(QStringLiteral("r%1").arg(r));
+    grid.setRedraw(true);
+    grid.setMultiSelect(1);
+    grid.model().RowColSet(1, 0);
+    grid.model().setRowSelected(2, true);
+    grid.model().setRowSelected(3, true);
+    grid.setMultiSelect(2);
+    EXPECT_EQ(grid.model().SelectedCount(), 3);
+    grid.setMultiSelect(0);
+    EXPECT_EQ(grid.model().SelectedCount(), 1);
+    EXPECT_TRUE(grid.model().RowSelected(1));
+}
