@@ -41,9 +41,6 @@ QColor CellGridPrivate::ole(OleColor c) const
 
 void CellGridPrivate::startUp()
 {
-    baseFontBold = font.bold();
-    baseFontItalic = font.italic();
-    baseFontName = font.family();
     applyCellDefaults();
     model.Clear();
     calcMetrics();
@@ -1010,12 +1007,10 @@ void CellGrid::changeEvent(QEvent* event)
 void CellGrid::resizeEvent(QResizeEvent*)
 {
     d->layoutChildren();
-    if (d->runMode) {
-        if (d->model.Row() != -1)
-            d->sbSetValue(1, d->model.Row());
-        else if (d->hasRows())
-            d->sbSetValue(1, 0);
-    }
+    if (d->model.Row() != -1)
+        d->sbSetValue(1, d->model.Row());
+    else if (d->hasRows())
+        d->sbSetValue(1, 0);
     d->refresh();
 }
 

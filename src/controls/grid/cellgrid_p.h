@@ -90,8 +90,6 @@ struct CellGridPrivate {
     int minRowHeight = 0;
     QFont font;
     QFont fontHeader;
-    QString baseFontName;
-    bool baseFontBold = false, baseFontItalic = false;
 
     // ---- Layout values ------------------------------------------------------
     unsigned ellipsisFlag = 0x40000;
@@ -114,7 +112,6 @@ struct CellGridPrivate {
     bool layoutDirty = false;
     bool scrollDirty = false;
     bool inPaint = false;
-    bool runMode = true;        // the scroll-bar layer is attached (not inside a designer)
     QImage buffer;
 
     // ---- Scroll bars --------------------------------------------------------

@@ -74,8 +74,6 @@ void CellGridPrivate::scrollBarsUpdate()
         sbSetVisible(1, false);
         return;
     }
-    if (!runMode)
-        return;
     // The bars take room from the surface, so the fit is judged on the whole
     // area inside the border and the bars' own width is taken off when shown.
     const QSize s = surface();
