@@ -70,12 +70,10 @@ void drawState(QPainter& painter, QPoint at, const QImage& image, bool shadow, I
     painter.drawImage(at, stamp(image, toQColor(platform::vbButtonShadow), isInk));
 }
 
-bool validSize(QSize size) { return size.width() > 0 && size.height() > 0; }
-
 void DrawBitmapPicture(Canvas& canvas, const ButtonLook& look, bool normal, const QRect& rect, bool shadow)
 {
     const QSize own = look.originalPicSize, drawn = look.pictureSize;
-    if (!validSize(own) || !validSize(drawn))
+    if (own.isEmpty() || drawn.isEmpty())
         return;
     QImage a(own, QImage::Format_RGB32);
     if (normal) {
@@ -94,11 +92,11 @@ void DrawIconPicture(Canvas& canvas, const ButtonLook& look, bool normal, const 
 {
     const QSize own = look.originalPicSize, drawn = look.pictureSize;
     if (normal) {
-        if (validSize(drawn))
+        if (!drawn.isEmpty())
             canvas.painter().drawImage(QRect(rect.topLeft(), drawn), look.picture->image, QRect(QPoint(0, 0), own));
         return;
     }
-    if (!validSize(own) || !validSize(drawn))
+    if (own.isEmpty() || drawn.isEmpty())
         return;
     QImage a(own, QImage::Format_RGB32);
     a.fill(Qt::black);
