@@ -251,6 +251,7 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
     // shown, before its event loop could notice a direct close.
     QDialog* dialog = m_dialog.data();
     if (m_state & FileDialogLive) {
+        readEditBoxTexts();
         m_closeCode = exitCode;
         const int result = exitCode == 0 ? QDialog::Accepted : QDialog::Rejected;
         QMetaObject::invokeMethod(dialog, [dialog, result] { dialog->done(result); }, Qt::QueuedConnection);

@@ -175,12 +175,11 @@ private:
     static constexpr quint32 BrowserShown = 1u << 24;
     static constexpr quint32 BrowserReady = 1u << 25;
     static constexpr quint32 BrowserSelectPending = 1u << 26;
-    static constexpr quint32 OkButtonTaken = 1u << 28;
     static constexpr quint32 ClassicClosing = 1u << 29;
     static constexpr quint32 ClassicUp = 1u << 30;
     static constexpr quint32 FileDialogLive = 1u << 31;
     static constexpr quint32 ShowingBits = 0xFF030000;   // cleared when a member returns
-    static constexpr quint32 BusyBits = BrowserReady | OkButtonTaken | ClassicClosing | ClassicUp | FileDialogLive;
+    static constexpr quint32 BusyBits = BrowserReady | ClassicClosing | ClassicUp | FileDialogLive;
 
     bool eventsWanted() const { return m_state & (WantDialogEvents | WantControlEvents); }
     bool browserReady() const { return m_state & BrowserReady; }
@@ -216,6 +215,7 @@ private:
     void customOkButton(ShellFileDialog& dialog);
     void addToBasket(const QStringList& items);
     void readControlsBack();
+    void readEditBoxTexts();
     void applyPlaces(ShellFileDialog& dialog) const;
     QString placeOf(const QVariant& folder) const;
 

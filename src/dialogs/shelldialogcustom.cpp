@@ -297,6 +297,17 @@ void ShellDialog::readControlsBack()
         m_flagsDialog = (m_flagsDialog & ~1) | (readOnly->value != 0 ? 1 : 0);
 }
 
+// The edit boxes' texts outlive a dialog that CloseDialog ends, whatever its exit code.
+void ShellDialog::readEditBoxTexts()
+{
+    if (!m_panel)
+        return;
+    for (ControlRecord& record : m_controls.records()) {
+        if (record.type == ctlEditBox)
+            m_panel->readBack(record);
+    }
+}
+
 QString ShellDialog::placeOf(const QVariant& folder) const
 {
     const bool isNumber = folder.typeId() != QMetaType::QString && folder.canConvert<int>();
