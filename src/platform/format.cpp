@@ -314,7 +314,7 @@ std::optional<QDateTime> readDate(QStringView text)
         const QDate date(QStringView(trimmed).left(4).toInt(&year), QStringView(trimmed).mid(5, 2).toInt(&month),
                          QStringView(trimmed).mid(8, 2).toInt(&day));
         if (year && month && day && date.isValid() && trimmed[5].isDigit() && trimmed[8].isDigit())
-            return QDateTime(date, QTime(0, 0));
+            return QDateTime(date, QTime(0, 0), Qt::UTC);
     }
     if (trimmed[0].isDigit()) {
         if (const QDateTime when = QDateTime::fromString(trimmed, Qt::ISODate); when.isValid()) return when;
@@ -332,7 +332,7 @@ std::optional<QDateTime> readDate(QStringView text)
         }
     }
     for (const QString& format : dateFormats)
-        if (const QDate date = locale.toDate(trimmed, format); date.isValid()) return QDateTime(date, QTime(0, 0));
+        if (const QDate date = locale.toDate(trimmed, format); date.isValid()) return QDateTime(date, QTime(0, 0), Qt::UTC);
     for (const QString& format : dateTimeFormats)
         if (const QDateTime when = locale.toDateTime(trimmed, format); when.isValid()) return when;
     return std::nullopt;

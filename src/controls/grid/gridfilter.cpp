@@ -3,9 +3,11 @@
 #include "controls/grid/gridfilter.h"
 
 #include "controls/grid/cellgridmodel.h"
+#include "controls/grid/gridsortparallel.h"
 #include "platform/runtimeerror.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vantrel::controls::grid {
 
@@ -82,7 +84,7 @@ int CellGridModel::FindItem(const QString& SearchText, int SearchColumn, int Sea
 
 // ---- FilterOn / FilterOff -----------------------------------------------------------
 // Both switch the visible flags in one pass and recompute the scroll ranges
-// once at the end.
+// once at the end. A large filter tests its rows on a few worker threads.
 
 void CellGridModel::FilterOn(const QString& FilterText, int SearchColumn, int SearchMode, bool MatchCase,
                              int StartingRow)
@@ -90,17 +92,24 @@ void CellGridModel::FilterOn(const QString& FilterText, int SearchColumn, int Se
     if (m_lastRow < 0 || StartingRow < 0 || StartingRow > m_lastRow) return;
     if (SearchColumn < 0 || SearchColumn >= Cols()) return;
     m_listener->redrawEnable(false);
-    GridMatcher matcher(FilterText, SearchMode, MatchCase);
-    bool changed = false;
-    for (int r = StartingRow; r <= m_lastRow; ++r) {
-        const int s = storageOf(r);
-        RowRecord& row = m_rows[std::size_t(s)];
-        if (row.RowVisible && !matcher.matches(textOf(s, SearchColumn))) {
-            row.RowVisible = false;
-            ++m_hiddenCount;
-            changed = true;
+    // Rows are tested side by side in slices; each slice writes only its own rows' flags.
+    std::atomic<int> hidden{0};
+    const std::size_t first = std::size_t(StartingRow);
+    forSlices(std::size_t(m_lastRow + 1) - first, [&](std::size_t begin, std::size_t end) {
+        GridMatcher matcher(FilterText, SearchMode, MatchCase);
+        int count = 0;
+        for (std::size_t r = first + begin; r < first + end; ++r) {
+            const int s = m_rowOrder[r];
+            RowRecord& row = m_rows[std::size_t(s)];
+            if (row.RowVisible && !matcher.matches(textOf(s, SearchColumn))) {
+                row.RowVisible = false;
+                ++count;
+            }
         }
-    }
+        hidden += count;
+    });
+    m_hiddenCount += hidden;
+    const bool changed = hidden > 0;
     if (changed) {
         invalidateVisible();
         m_listener->scrollRangesChanged();

@@ -131,7 +131,10 @@ void CellGridModel::SortRange(int from, int to, int col, int sortType)
                     auto known = seen.constFind(text);
                     if (known == seen.cend()) {
                         const auto date = platform::readDate(text);
-                        known = seen.insert(text, date ? double(date->toMSecsSinceEpoch()) : notADate);
+                        // The date and time as written: no time-zone lookup per row.
+                        known = seen.insert(text, date ? double(date->date().toJulianDay()) * 86400000.0
+                                                             + date->time().msecsSinceStartOfDay()
+                                                       : notADate);
                     }
                     keyed[i] = {known.value(), rows[i]};
                 }

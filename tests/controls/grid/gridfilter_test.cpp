@@ -112,3 +112,16 @@ TEST_F(GridFilterTest, NonAsciiTextsAreUpperCased)
     model.AddRow(QStringLiteral("x\t\u00e9t\u00e9"));
     EXPECT_EQ(model.FindItem(QStringLiteral("\u00c9T\u00c9"), 1), 5);
 }
+
+TEST(GridFilterLarge, SlicesAgreeWithOneByOne)
+{
+    CellGridModel model;
+    model.AddColumn();
+    for (int i = 0; i < 100000; ++i) model.AddRow(QStringLiteral("row %1").arg(i));
+    model.FilterOn(QStringLiteral("7"), 0, SearchContains, false, 10);
+    int expected = 0;
+    for (int r = 0; r < model.ItemCount(); ++r)
+        if (r < 10 || model.cellTextView(r, 0).contains(u'7')) ++expected;
+    EXPECT_EQ(model.visibleRowCount(), expected);
+    for (int r : {0, 9, 17, 70000, 99999}) EXPECT_EQ(model.RowVisible(r), r < 10 || model.cellTextView(r, 0).contains(u'7')) << r;
+}
