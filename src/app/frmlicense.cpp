@@ -1,6 +1,7 @@
 #include "app/frmlicense.h"
 
 #include "app/frmsplash.h"
+#include "app/languagetable.h"
 #include "app/main/eventlog.h"
 #include "app/main/frmvtl.h"
 #include "app/main/languagehost.h"
@@ -51,11 +52,8 @@ EulaLanguage eulaLanguageFor(const QString& boxText)
 
 QString RepairEulaText(QString text)
 {
-    text.replace(QString::fromUtf16(u"\u00C3\u00B3"), QString(QChar(0x00F3)));
-    text.replace(QChar(0x00C3), QChar(0x00ED));
-    text.replace(QString::fromUtf16(u"\u00ED\u00A9"), QString(QChar(0x00E9)));
-    text.replace(QString::fromUtf16(u"\u00ED\u201C"), QStringLiteral("O"));
-    text.remove(QString::fromUtf16(u"\u00EF\u00BB\u00BF"));
+    text = RepairAccents(std::move(text));
+    text.remove(QStringLiteral("\u00EF\u00BB\u00BF"));
     return text;
 }
 

@@ -40,28 +40,39 @@ LanguageChoice chooseLanguage(const QString& langName)
     return {QStringLiteral("English.lng"), QStringLiteral("english")};
 }
 
+void SetRulesPaths(const AppPaths& paths, const QString& rulesFolder)
+{
+    MyModState& mod = MyMod();
+    mod.RulesFileD1 = paths.rulesFile(rulesFolder, RulesSet::D1);
+    mod.RulesFileD2 = paths.rulesFile(rulesFolder, RulesSet::D2);
+    mod.RulesFileC1 = paths.rulesFile(rulesFolder, RulesSet::C1);
+    mod.RulesFileC2 = paths.rulesFile(rulesFolder, RulesSet::C2);
+    mod.RulesTemplateD1 = paths.rulesTemplate(rulesFolder, RulesSet::D1);
+    mod.RulesTemplateD2 = paths.rulesTemplate(rulesFolder, RulesSet::D2);
+    mod.RulesTemplateC1 = paths.rulesTemplate(rulesFolder, RulesSet::C1);
+    mod.RulesTemplateC2 = paths.rulesTemplate(rulesFolder, RulesSet::C2);
+}
+
 void SetLanguagePaths(const QString& langName)
 {
     MyModState& mod = MyMod();
     const LanguageChoice choice = chooseLanguage(langName);
-    const AppPaths& paths = mod.paths;
-    mod.LangFile = paths.languageFile(choice.languageFile);
-    mod.RulesTemplateD1 = paths.rulesTemplate(choice.rulesFolder, RulesSet::D1);
-    mod.RulesTemplateD2 = paths.rulesTemplate(choice.rulesFolder, RulesSet::D2);
-    mod.RulesTemplateC1 = paths.rulesTemplate(choice.rulesFolder, RulesSet::C1);
-    mod.RulesTemplateC2 = paths.rulesTemplate(choice.rulesFolder, RulesSet::C2);
-    mod.RulesFileD1 = paths.rulesFile(choice.rulesFolder, RulesSet::D1);
-    mod.RulesFileD2 = paths.rulesFile(choice.rulesFolder, RulesSet::D2);
-    mod.RulesFileC1 = paths.rulesFile(choice.rulesFolder, RulesSet::C1);
-    mod.RulesFileC2 = paths.rulesFile(choice.rulesFolder, RulesSet::C2);
+    mod.LangFile = mod.paths.languageFile(choice.languageFile);
+    SetRulesPaths(mod.paths, choice.rulesFolder);
 }
 
-QString RepairText(QString text)
+QString RepairAccents(QString text)
 {
     text.replace(QStringLiteral("\u00C3\u00B3"), QStringLiteral("\u00F3"));
     text.replace(QChar(0x00C3), QChar(0x00ED));
     text.replace(QStringLiteral("\u00ED\u00A9"), QStringLiteral("\u00E9"));
     text.replace(QStringLiteral("\u00ED\u201C"), QStringLiteral("O"));
+    return text;
+}
+
+QString RepairText(QString text)
+{
+    text = RepairAccents(std::move(text));
     text.replace(QStringLiteral("\u00ED\u00BA"), QStringLiteral("u"));
     text.replace(QStringLiteral("\u00ED\u00A1"), QStringLiteral("\u00E1"));
     text.replace(QStringLiteral("\u00C2\u00BF"), QStringLiteral("\u00BF"));
@@ -70,12 +81,9 @@ QString RepairText(QString text)
 
 QString decodeInterfaceText(const QByteArray& bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    if (pf::isValidUtf8(body))
-        return QString::fromUtf8(body);
-    return RepairText(pf::decodeWindows1252(body));
+    // A byte-order mark is valid UTF-8 itself, so the whole file decides.
+    const QString text = pf::decodeText(bytes);
+    return pf::isValidUtf8(bytes) ? text : RepairText(text);
 }
 
 QString languageEntry(const QString& line)

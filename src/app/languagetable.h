@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/apppaths.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,16 @@ struct LanguageChoice {
 };
 LanguageChoice chooseLanguage(const QString& langName);
 
+// Sets the four rules files and the four templates of one rules folder.
+void SetRulesPaths(const AppPaths& paths, const QString& rulesFolder);
 // Sets LangFile and the eight rules paths of the language named.
 void SetLanguagePaths(const QString& langName);
 
-// The seven repairs of text that was read through the wrong code page.
+// The repairs of accented letters that UTF-8 text read as single bytes leaves
+// behind; the language files and the agreement texts both need them.
+QString RepairAccents(QString text);
+// The seven repairs of text that was read through the wrong code page: the
+// accents, then three more.
 QString RepairText(QString text);
 
 // A language or agreement file's bytes as text: valid UTF-8 is read as

@@ -3,6 +3,7 @@
 #include "app/errorbox.h"
 #include "app/frmlicense.h"
 #include "app/frmsplash.h"
+#include "app/languagetable.h"
 #include "app/main/frmvtl.h"
 #include "app/main/languagehost.h"
 #include "app/main/ruleseditorlink.h"
@@ -65,19 +66,6 @@ void rulesBox(const QString& path, const QString& tail)
     pf::MsgBox(QStringLiteral("The rules database:") + CrLf + pf::toNativePath(path) + CrLf + tail, pf::vbOKOnly);
 }
 
-void setRulesPaths(const AppPaths& paths, const QString& language)
-{
-    MyModState& mod = MyMod();
-    mod.RulesFileD1 = paths.rulesFile(language, RulesSet::D1);
-    mod.RulesFileD2 = paths.rulesFile(language, RulesSet::D2);
-    mod.RulesFileC1 = paths.rulesFile(language, RulesSet::C1);
-    mod.RulesFileC2 = paths.rulesFile(language, RulesSet::C2);
-    mod.RulesTemplateD1 = paths.rulesTemplate(language, RulesSet::D1);
-    mod.RulesTemplateD2 = paths.rulesTemplate(language, RulesSet::D2);
-    mod.RulesTemplateC1 = paths.rulesTemplate(language, RulesSet::C1);
-    mod.RulesTemplateC2 = paths.rulesTemplate(language, RulesSet::C2);
-}
-
 // Copies each missing rules file of a language from its template; an
 // existing rules file is never overwritten. A template that is missing too,
 // or a copy that fails, ends the start with the missing-template box.
@@ -133,7 +121,7 @@ bool runChecks(const AppPaths& paths, const QString& lockFolder)
     for (const QString& language : LanguageFolders) {
         if (!pf::DirExists(paths.rulesFolder(language)))
             pf::makeFolder(paths.rulesFolder(language));
-        setRulesPaths(paths, language);
+        SetRulesPaths(paths, language);
         if (!seedLanguage(paths, language))
             return false;
     }

@@ -1,6 +1,7 @@
 #include "app/main/profilesearch.h"
 
 #include "app/main/eventlog.h"
+#include "app/mymod.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -78,12 +79,7 @@ void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
 
 QString Trova_Directory(const QString& fullPath)
 {
-    for (qsizetype i = fullPath.size() - 1; i >= 0; --i) {
-        const QChar c = fullPath[i];
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
-            return fullPath.left(i + 1);
-    }
-    return {};
+    return GetFolderPart(fullPath);
 }
 
 } // namespace vantrel::app
