@@ -7,11 +7,11 @@
 #include "app/main/languagehost.h"
 #include "app/main/twipsgeometry.h"
 #include "app/main/windowcontrols.h"
-#include "app/main/windowslot.h"
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/windowregistry.h"
+#include "app/windowslot.h"
 #include "controls/xpbtn.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
@@ -223,9 +223,7 @@ void FrmLicense::ShowForm()
 
 FrmLicense& frmLicense()
 {
-    FrmLicense& window = slot().instance();
-    window.ensureLoaded();
-    return window;
+    return slot().loaded();
 }
 
 bool frmLicenseExists()

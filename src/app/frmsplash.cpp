@@ -3,10 +3,10 @@
 #include "app/main/frmvtl.h"
 #include "app/main/policytemplates.h"
 #include "app/main/twipsgeometry.h"
-#include "app/main/windowslot.h"
 #include "app/mymod.h"
 #include "app/startup.h"
 #include "app/windowregistry.h"
+#include "app/windowslot.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -169,9 +169,7 @@ void FrmSplash::TmrSplash_Timer()
 
 FrmSplash& frmSplash()
 {
-    FrmSplash& window = slot().instance();
-    window.ensureLoaded();
-    return window;
+    return slot().loaded();
 }
 
 bool frmSplashExists()

@@ -2,6 +2,7 @@
 
 #include "app/mymod.h"
 #include "app/windowregistry.h"
+#include "app/windowslot.h"
 #include "controls/grid/cellgrid.h"
 #include "controls/searchbox.h"
 #include "controls/tabstrip.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-
-#include <memory>
 
 namespace vantrel::rules {
 
@@ -591,30 +590,27 @@ void FrmGrid::MostraFormPrincipale()
 
 namespace {
 
-std::unique_ptr<FrmGrid>& slot()
+app::WindowSlot<FrmGrid>& slot()
 {
-    static std::unique_ptr<FrmGrid> window;
-    return window;
+    static app::WindowSlot<FrmGrid> s;
+    return s;
 }
 
 } // namespace
 
 FrmGrid& frmGrid()
 {
-    if (!slot())
-        slot() = std::make_unique<FrmGrid>();
-    slot()->ensureLoaded();
-    return *slot();
+    return slot().loaded();
 }
 
 bool frmGridExists()
 {
-    return slot() != nullptr;
+    return slot().exists();
 }
 
 void releaseFrmGrid()
 {
-    slot().reset();
+    slot().release();
 }
 
 } // namespace vantrel::rules

@@ -10,11 +10,11 @@
 #include "app/main/twipsgeometry.h"
 #include "app/main/uninstallerwatch.h"
 #include "app/main/windowcontrols.h"
-#include "app/main/windowslot.h"
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/windowregistry.h"
+#include "app/windowslot.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
 #include "controls/searchbox.h"
@@ -402,9 +402,7 @@ void FrmVTL::showMainWindow()
 
 FrmVTL& frmVTL()
 {
-    FrmVTL& window = slot().instance();
-    window.ensureLoaded();
-    return window;
+    return slot().loaded();
 }
 
 bool frmVTLExists()

@@ -7,7 +7,7 @@ namespace vantrel::app {
 // The one instance of a window class: created on first use and kept until
 // the program releases its windows at the end (or a test does). Loading and
 // unloading are the window's own ensureLoaded()/unload(); the accessors of the
-// windows go through ensureLoaded(), as touching a window loads it.
+// windows go through loaded(), as touching a window loads it.
 template <class Window>
 class WindowSlot {
 public:
@@ -16,6 +16,12 @@ public:
         if (!m_window)
             m_window = std::make_unique<Window>();
         return *m_window;
+    }
+    Window& loaded()
+    {
+        Window& window = instance();
+        window.ensureLoaded();
+        return window;
     }
     bool exists() const { return m_window != nullptr; }
     void release() { m_window.reset(); }
