@@ -4,11 +4,6 @@ namespace vantrel::dialogs {
 
 namespace {
 
-bool blank(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
 bool hasItemList(const ControlRecord& record)
 {
     return record.hasItems || record.type == ctlComboBox || record.type == ctlRadioButtonList
@@ -73,15 +68,15 @@ bool CustomControls::add(int containerId, int controlId, int type, const QString
     }
     bool needsMet = true;
     switch (type) {
-    case ctlOpenDropDown: needsMet = (!items.isEmpty() || !blank(caption)) && !hasKey(QStringLiteral("def")); break;
+    case ctlOpenDropDown: needsMet = (!items.isEmpty() || !isBlank(caption)) && !hasKey(QStringLiteral("def")); break;
     case ctlComboBox:
     case ctlRadioButtonList: needsMet = !items.isEmpty(); break;
     case ctlCheckButton:
     case ctlText:
     case ctlPushButton:
-    case ctlFileNameLabel: needsMet = !blank(caption); break;
-    case ctlMenu: needsMet = !items.isEmpty() && !blank(caption); break;
-    case ctlCancelLabel: needsMet = version >= 7 && !blank(caption) && !hasKey(QStringLiteral("cnx")); break;
+    case ctlFileNameLabel: needsMet = !isBlank(caption); break;
+    case ctlMenu: needsMet = !items.isEmpty() && !isBlank(caption); break;
+    case ctlCancelLabel: needsMet = version >= 7 && !isBlank(caption) && !hasKey(QStringLiteral("cnx")); break;
     default: break;
     }
     if (!needsMet)
@@ -124,7 +119,7 @@ bool CustomControls::addReadOnlyOption(int controlId, bool asCheckBox, bool isCh
         record.type = ctlCheckButton;
         record.prominent = true;
         record.value = isChecked ? 1 : 0;
-        record.caption = blank(caption1) ? QStringLiteral("Open as &read-only") : caption1;
+        record.caption = isBlank(caption1) ? QStringLiteral("Open as &read-only") : caption1;
         return true;
     }
     record.type = ctlOpenDropDown;
@@ -132,8 +127,8 @@ bool CustomControls::addReadOnlyOption(int controlId, bool asCheckBox, bool isCh
     record.readOnlyDropDown = true;
     record.readOnlyDefault = isChecked;
     record.value = isChecked ? -1 : 0;
-    record.items << (blank(caption1) ? QStringLiteral("Open") : caption1)
-                 << (!blank(caption2) ? caption2
+    record.items << (isBlank(caption1) ? QStringLiteral("Open") : caption1)
+                 << (!isBlank(caption2) ? caption2
                          : isChecked  ? QStringLiteral("Open for &write")
                                       : QStringLiteral("Open as &read-only"));
     m_keys.insert(QStringLiteral("def"), index);

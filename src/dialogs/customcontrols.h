@@ -63,6 +63,12 @@ struct ControlRecord {
     bool itemVisible(int index) const { return itemStates.isEmpty() || (itemStates.value(index) & 2); }
 };
 
+// A caption of nothing but white space counts as none.
+inline bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
 // The records of the custom controls and the keys that find them: the
 // decimal ControlID of every control, "def" for the open drop-down, "cnx" for
 // the cancel label. Record 0 is reserved for the custom modes' OK button.
@@ -89,6 +95,8 @@ public:
 
     ControlRecord* find(int controlId);
     ControlRecord* findKey(const QString& key);
+    // The custom modes' selection-count label; null without one.
+    ControlRecord* countLabel() { return findKey(QString::number(CountLabelId)); }
     // The index of `key`, adding a record for it when asked; -1 when missing.
     int indexFromKey(const QString& key, bool addIfMissing);
     bool hasKey(const QString& key) const { return m_keys.contains(key); }

@@ -74,7 +74,6 @@ void ShellDialog::Clear()
     m_rootFolder.clear();
     m_controls.clear();
     m_basket.clear();
-    m_hasBasket = false;
     m_picked.clear();
     m_places.clear();
     m_flagsDialog = 0;

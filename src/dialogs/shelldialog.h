@@ -199,8 +199,13 @@ private:
     bool showFileDialog(QWidget* owner, bool open, int wantEvents, QStringList* rtnItems, const QString& clientGuid);
     void prepareModern(ShellFileDialog& dialog, bool open, const QString& clientGuid);
     void prepareClassic(ShellFileDialog& dialog, bool open, int wantEvents);
+    // What both forms show alike: the file types of `typeStrings` (none when
+    // it is empty), FileName and InitDir, the title and the default extension.
+    void applySettings(ShellFileDialog& dialog, const QStringList& typeStrings);
     void applyFileName(ShellFileDialog& dialog);
     bool fileOk(ShellFileDialog& dialog, const QStringList& names, bool open);
+    // DialogOnFileOk, when events are wanted: false when its handler cancels or throws.
+    bool fileOkEventAllows();
     bool overwriteOk(ShellFileDialog& dialog, const QString& path);
     bool fileEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
     bool classicEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
@@ -215,6 +220,7 @@ private:
     void customOkButton(ShellFileDialog& dialog);
     void addToBasket(const QStringList& items);
     void readControlsBack();
+    void takeReadOnlyChoice();
     void readEditBoxTexts();
     void applyPlaces(ShellFileDialog& dialog) const;
     QString placeOf(const QVariant& folder) const;
@@ -251,7 +257,6 @@ private:
     CustomControls m_controls;
     QPointer<CustomControlsPanel> m_panel;    // the controls while an open dialog shows
     QList<QStringList> m_basket;
-    bool m_hasBasket = false;
     QStringList m_picked;                     // what a custom mode's OK chose
     QStringList m_places;
 

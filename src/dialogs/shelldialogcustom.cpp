@@ -17,11 +17,6 @@ namespace {
 
 constexpr int MaxBasketCount = 0x7FFF;
 
-bool blank(const QString& text)
-{
-    return text.trimmed().isEmpty();
-}
-
 bool plainFolder(const QString& item)
 {
     const quint32 bits = itemAttributes(item);
@@ -51,12 +46,12 @@ int ShellDialog::Controls_TypeOf(int controlId, int* subItemCount)
     if (Version() < 6 || controlId < 0)
         return -1;
     if (controlId == 0) {
-        if (ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId))) {
+        if (ControlRecord* label = m_controls.countLabel()) {
             if (subItemCount)
                 *subItemCount = label->basketCount;
             return ctlText;
         }
-        if (!m_hasBasket)
+        if (!basketMode())
             return -1;
         if (subItemCount)
             *subItemCount = m_basket.isEmpty() ? 0 : 1;
@@ -106,7 +101,6 @@ bool ShellDialog::Controls_SetCustomMode(int mode, const QString& buttonCaption,
     if (m_dialog || customMode() != 0 || Version() < 6 || m_controls.hasKey(QStringLiteral("def"))
         || std::find(std::begin(modes), std::end(modes), mode) == std::end(modes))
         return false;
-    auto& records = m_controls.records();
     const auto addFixed = [this](qint32 id, int type, const QString& key, const QString& caption) -> ControlRecord& {
         ControlRecord& record = m_controls.records()[size_t(m_controls.indexFromKey(key, true))];
         record.id = id;
@@ -116,12 +110,12 @@ bool ShellDialog::Controls_SetCustomMode(int mode, const QString& buttonCaption,
     };
     const bool basket = mode <= 0x4000;
     if (basket) {
-        const QString ok = blank(okCaption) ? QStringLiteral("OK") : okCaption;
-        const QString add = blank(buttonCaption) ? QStringLiteral("&Add...") : buttonCaption;
+        const QString ok = isBlank(okCaption) ? QStringLiteral("OK") : okCaption;
+        const QString add = isBlank(buttonCaption) ? QStringLiteral("&Add...") : buttonCaption;
         bool counted = false;
         if (includeSelCount) {
             QString format = QString(selCountCaptionFormat).replace(QLatin1String("%S"), QLatin1String("%s"));
-            if (blank(format) || !format.contains(QLatin1String("%s")))
+            if (isBlank(format) || !format.contains(QLatin1String("%s")))
                 format = QStringLiteral("%s items selected");
             ControlRecord& label = addFixed(CustomControls::CountLabelId, ctlVisualGroup,
                                             QString::number(CustomControls::CountLabelId), format);
@@ -130,13 +124,11 @@ bool ShellDialog::Controls_SetCustomMode(int mode, const QString& buttonCaption,
             counted = true;
         }
         addFixed(CustomControls::OkLabelId, ctlOpenDropDown, QStringLiteral("def"), add);
-        ControlRecord& own = records[size_t(m_controls.indexFromKey(QString::number(CustomControls::CustomOkId), true))];
-        own.id = CustomControls::CustomOkId;
-        own.type = ctlPushButton;
-        own.caption = ok;
+        // The own OK button takes the reserved record 0.
+        ControlRecord& own = addFixed(CustomControls::CustomOkId, ctlPushButton,
+                                      QString::number(CustomControls::CustomOkId), ok);
         own.inGroup = counted;
         m_basket.clear();
-        m_hasBasket = true;
     } else {
         QString caption = buttonCaption.trimmed();
         if (mode == 0x8000 && caption.isEmpty())
@@ -177,23 +169,18 @@ void ShellDialog::addCustomControls(ShellFileDialog& dialog)
         dialog.setWindowTitle(QStringLiteral("Select Folder"));
     if (m_controls.empty())
         return;
+    // The controls' events reach their handlers only with WantEvents bit 1.
+    const auto controlEvent = [this](const auto& handler) {
+        return [this, &handler](auto... args) {
+            if (m_state & WantControlEvents)
+                fire(handler, args...);
+        };
+    };
     CustomControlsPanel::Events events;
-    events.subItemClicked = [this](int id, int item) {
-        if (m_state & WantControlEvents)
-            fire(m_events.DialogSubItemClicked, id, item);
-    };
-    events.buttonClicked = [this](int id) {
-        if (m_state & WantControlEvents)
-            fire(m_events.DialogButtonClicked, id);
-    };
-    events.checkChanged = [this](int id, int value) {
-        if (m_state & WantControlEvents)
-            fire(m_events.DialogCheckBoxChanged, id, value);
-    };
-    events.menuShown = [this](int id) {
-        if (m_state & WantControlEvents)
-            fire(m_events.DialogMenuToBeDisplayed, id);
-    };
+    events.subItemClicked = controlEvent(m_events.DialogSubItemClicked);
+    events.buttonClicked = controlEvent(m_events.DialogButtonClicked);
+    events.checkChanged = controlEvent(m_events.DialogCheckBoxChanged);
+    events.menuShown = controlEvent(m_events.DialogMenuToBeDisplayed);
     events.customOk = [this, &dialog] { customOkButton(dialog); };
     events.dropDownChosen = [this, &dialog](int item) {
         if (ControlRecord* dropDown = m_controls.findKey(QStringLiteral("def"))) {
@@ -204,8 +191,7 @@ void ShellDialog::addCustomControls(ShellFileDialog& dialog)
         dialog.accept();
     };
     m_panel = new CustomControlsPanel(dialog, m_controls, customMode() != 0, std::move(events));
-    if (ControlRecord* readOnly = m_controls.find(m_controls.readOnlyControlId()))
-        m_flagsDialog = (m_flagsDialog & ~1) | (readOnly->value != 0 ? 1 : 0);
+    takeReadOnlyChoice();
 }
 
 // What OK does in the custom modes; without one, it lets the dialog close.
@@ -216,6 +202,7 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
     items.removeAll(QString());
     if (!(m_liveFlags & fos::AllowMultiSelect))
         items = items.mid(0, 1);
+    const auto onlyPlainFolders = [&items] { items.removeIf([](const QString& item) { return !plainFolder(item); }); };
     bool accepted = false;
     switch (mode) {
     case 0x1000:
@@ -223,8 +210,7 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
     case 0x3000:
     case 0x4000: {
         if (mode == 0x3000)
-            items.erase(std::remove_if(items.begin(), items.end(), [](const QString& i) { return !plainFolder(i); }),
-                        items.end());
+            onlyPlainFolders();
         if (items.isEmpty())
             return false;
         bool reject = false;
@@ -234,8 +220,7 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
         return false;
     }
     case 0x8000:
-        items.erase(std::remove_if(items.begin(), items.end(), [](const QString& i) { return !plainFolder(i); }),
-                    items.end());
+        onlyPlainFolders();
         if (items.isEmpty())
             items = {dialog.directory().absolutePath()};
         accepted = true;
@@ -249,27 +234,16 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
     default:
         return true;
     }
-    if (!accepted)
+    if (!accepted || !fileOkEventAllows())
         return false;
-    if (eventsWanted()) {
-        bool cancel = false;
-        fire(m_events.DialogOnFileOk, cancel);
-        if (cancel || m_pending)
-            return false;
-    }
     m_picked = items;
     return true;
 }
 
 void ShellDialog::customOkButton(ShellFileDialog& dialog)
 {
-    if (eventsWanted()) {
-        bool cancel = false;
-        fire(m_events.DialogOnFileOk, cancel);
-        if (cancel || m_pending)
-            return;
-    }
-    dialog.acceptWith({});
+    if (fileOkEventAllows())
+        dialog.acceptWith({});
 }
 
 // The count of the selection-count label stops at its largest value rather
@@ -277,7 +251,7 @@ void ShellDialog::customOkButton(ShellFileDialog& dialog)
 void ShellDialog::addToBasket(const QStringList& items)
 {
     m_basket.append(items);
-    ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId));
+    ControlRecord* label = m_controls.countLabel();
     if (!label)
         return;
     label->basketCount = int(qMin<qsizetype>(label->basketCount + items.size(), MaxBasketCount));
@@ -293,6 +267,12 @@ void ShellDialog::readControlsBack()
         if (record.type > ctlVisualGroup)
             m_panel->readBack(record);
     }
+    takeReadOnlyChoice();
+}
+
+// The read-only option's choice is bit 0 of FlagsDialog.
+void ShellDialog::takeReadOnlyChoice()
+{
     if (ControlRecord* readOnly = m_controls.find(m_controls.readOnlyControlId()))
         m_flagsDialog = (m_flagsDialog & ~1) | (readOnly->value != 0 ? 1 : 0);
 }
@@ -346,17 +326,10 @@ bool ShellDialog::SetNavFolders(bool atPanelTop, const QVariantList& folders)
 
 bool ShellDialog::SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases)
 {
-    if (fileDialogLive() || foldersAndAliases.isEmpty())
-        return false;
-    if (Version() <= 5)
-        return !m_places.isEmpty();
-    QStringList places;
-    for (qsizetype i = 0; i < foldersAndAliases.size(); i += 2) {
-        if (SetNavFolders(atPanelTop, {foldersAndAliases[i]}))
-            places << m_places;
-    }
-    m_places = places;
-    return !m_places.isEmpty();
+    QVariantList folders;
+    for (qsizetype i = 0; i < foldersAndAliases.size(); i += 2)
+        folders << foldersAndAliases[i];
+    return SetNavFolders(atPanelTop, folders);
 }
 
 void ShellDialog::applyPlaces(ShellFileDialog& dialog) const

@@ -72,7 +72,6 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     if (!open) {
         m_state &= ~CustomModeMask;
         m_basket.clear();
-        m_hasBasket = false;
     }
     m_picked.clear();
     ShellFileDialog dialog(owner);
@@ -81,15 +80,16 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
         prepareModern(dialog, open, clientGuid);
     else
         prepareClassic(dialog, open, wantEvents);
+    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
     bool accepted = dialog.exec() == QDialog::Accepted && !m_pending;
     QStringList names = dialog.acceptedNames().isEmpty() ? dialog.selectedFiles() : dialog.acceptedNames();
     if (dialog.fileMode() != QFileDialog::ExistingFiles)
         names = names.mid(0, 1);
-    if (open && m_hasBasket) {
+    if (open && basketMode()) {
         names = mergeItems(m_basket);
         m_basket.clear();
         accepted = accepted && !names.isEmpty();
-        if (ControlRecord* label = m_controls.findKey(QString::number(CustomControls::CountLabelId)))
+        if (ControlRecord* label = m_controls.countLabel())
             label->basketCount = 0;
     } else if (open && customMode() >= 0x8000 && accepted) {
         names = m_picked;
@@ -153,19 +153,14 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
             dialog.setDirectory(folder);
     }
 
+    // A Filter of one NUL gives the open dialog no file types at all.
+    QStringList types;
     if (!(open && m_filter == QString(QChar(0)))) {
-        const QStringList strings = m_filter.isEmpty() || m_filter == QString(QChar(0))
+        types = m_filter.isEmpty() || m_filter == QString(QChar(0))
             ? QStringList{tr("All Files (*.*)"), QStringLiteral("*.*")}
             : filterStrings(m_filter);
-        const QStringList filters = nameFilters(strings);
-        dialog.setNameFilters(filters);
-        dialog.selectType(qBound(1, m_filterIndex, int(filters.size())) - 1);
     }
-    applyFileName(dialog);
-    if (!m_dialogTitle.isEmpty())
-        dialog.setWindowTitle(m_dialogTitle);
-    if (!m_defaultExt.isEmpty())
-        dialog.setDefaultSuffix(m_defaultExt);
+    applySettings(dialog, types);
 
     // The navigation root: from Version 7 on the dialog stays within it.
     const QString root = rootFolderPath();
@@ -178,7 +173,6 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
     if (open)
         addCustomControls(dialog);
 
-    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
     dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) { return fileEvent(dialog, target, event); };
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [this] {
         if (eventsWanted())
@@ -203,6 +197,20 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
         if (eventsWanted())
             fire(m_events.DialogOnFolderChanged);
     });
+}
+
+void ShellDialog::applySettings(ShellFileDialog& dialog, const QStringList& typeStrings)
+{
+    if (!typeStrings.isEmpty()) {
+        const QStringList filters = nameFilters(typeStrings);
+        dialog.setNameFilters(filters);
+        dialog.selectType(qBound(1, m_filterIndex, int(filters.size())) - 1);
+    }
+    applyFileName(dialog);
+    if (!m_dialogTitle.isEmpty())
+        dialog.setWindowTitle(m_dialogTitle);
+    if (!m_defaultExt.isEmpty())
+        dialog.setDefaultSuffix(m_defaultExt);
 }
 
 // A FileName with a folder opens that folder with the name in the name
@@ -242,13 +250,16 @@ bool ShellDialog::fileOk(ShellFileDialog& dialog, const QStringList& names, bool
         return false;
     if (open && customMode() != 0)
         return customOk(dialog, names);
-    if (Version() >= 6 && eventsWanted()) {
-        bool cancel = false;
-        fire(m_events.DialogOnFileOk, cancel);
-        if (cancel || m_pending)
-            return false;
-    }
-    return true;
+    return Version() < 6 || fileOkEventAllows();
+}
+
+bool ShellDialog::fileOkEventAllows()
+{
+    if (!eventsWanted())
+        return true;
+    bool cancel = false;
+    fire(m_events.DialogOnFileOk, cancel);
+    return !cancel && !m_pending;
 }
 
 // The newer dialog asks DialogOnOverwrite first: its handler may accept the
@@ -310,17 +321,9 @@ void ShellDialog::prepareClassic(ShellFileDialog& dialog, bool open, int wantEve
     if (m_filter.isEmpty())
         m_filter = tr("All Files") + QChar(0) + QStringLiteral("*.*") + QChar(0);
     applyOptions(dialog, flags, open);
-    const QStringList filters = nameFilters(filterStrings(m_filter));
-    dialog.setNameFilters(filters);
-    dialog.selectType(qBound(1, m_filterIndex, int(filters.size())) - 1);
-    applyFileName(dialog);
-    if (!m_dialogTitle.isEmpty())
-        dialog.setWindowTitle(m_dialogTitle);
-    if (!m_defaultExt.isEmpty())
-        dialog.setDefaultSuffix(m_defaultExt);
+    applySettings(dialog, filterStrings(m_filter));
     if (!m_classicHook)
         m_state |= ClassicUp;
-    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
     dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) {
         return classicEvent(dialog, target, event);
     };
