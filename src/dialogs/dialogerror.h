@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/runtimeerror.h"
+
 #include <QString>
 #include <QtGlobal>
-#include <stdexcept>
 
 namespace vantrel::dialogs {
 
@@ -18,22 +19,11 @@ inline constexpr qint32 BufferTooSmall = 0x3003;
 inline constexpr qint32 CannotCreate = 0xFFFF;
 } // namespace dlgerr
 
-// A dialog failure raised to the caller: number, source ("Common Dialog "
-// and the dialog's kind) and description.
-class DialogError : public std::runtime_error {
+// A dialog failure raised to the caller: a runtime error whose source is
+// "Common Dialog " and the dialog's kind.
+class DialogError : public platform::RuntimeError {
 public:
-    DialogError(qint32 number, QString source, QString description)
-        : std::runtime_error(description.toStdString()),
-          m_number(number), m_source(std::move(source)), m_description(std::move(description)) {}
-
-    qint32 number() const { return m_number; }
-    const QString& source() const { return m_source; }
-    const QString& description() const { return m_description; }
-
-private:
-    qint32 m_number;
-    QString m_source;
-    QString m_description;
+    using RuntimeError::RuntimeError;
 };
 
 // The error that a failure code turns into (0 is the user's cancel).

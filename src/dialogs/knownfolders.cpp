@@ -162,11 +162,6 @@ constexpr std::array<LinuxFolder, 12> kLinuxFolders = {{
     {31, 0x14, QStandardPaths::FontsLocation},
 }};
 
-QString locationPath(QStandardPaths::StandardLocation location)
-{
-    return QStandardPaths::writableLocation(location);
-}
-
 } // namespace
 
 QString knownFolderGuid(int folderId)
@@ -183,7 +178,7 @@ QString knownFolderPath(const QString& guid)
     const QUuid wanted(guid);
     for (const LinuxFolder& folder : kLinuxFolders) {
         if (QUuid(QString::fromLatin1(kGuids[static_cast<size_t>(folder.row)])) == wanted)
-            return locationPath(folder.location);
+            return QStandardPaths::writableLocation(folder.location);
     }
     return {};
 }
@@ -192,9 +187,19 @@ QString specialFolderPath(int csidl)
 {
     for (const LinuxFolder& folder : kLinuxFolders) {
         if (folder.csidl == csidl)
-            return locationPath(folder.location);
+            return QStandardPaths::writableLocation(folder.location);
     }
     return {};
+}
+
+bool numberedSpecialFolder(const QVariant& value, QString& path)
+{
+    if (value.typeId() == QMetaType::QString || !value.canConvert<int>())
+        return false;
+    bool ok = false;
+    const int csidl = value.toInt(&ok);
+    path = ok && csidl >= 0 && csidl <= 255 ? specialFolderPath(csidl) : QString();
+    return true;
 }
 
 bool isBracedGuid(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace vantrel::dialogs {
 
@@ -21,6 +22,11 @@ QString knownFolderPath(const QString& guid);
 // The path of a special-folder number (0 to 255); empty where Linux has no
 // such folder.
 QString specialFolderPath(int csidl);
+
+// A value held as a number, not as text, names a special folder: true, with
+// that folder's path in `path` (empty where Linux has none). False for text
+// and anything else that is no number.
+bool numberedSpecialFolder(const QVariant& value, QString& path);
 
 // True for a text of the form {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
 bool isBracedGuid(const QString& text);

@@ -1,13 +1,13 @@
 #include "dialogs/shelldialog.h"
 
 #include "dialogs/clientdataguid.h"
+#include "dialogs/clientstate.h"
 #include "dialogs/dialogoptions.h"
 #include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vantrel::dialogs {
 
@@ -68,7 +68,6 @@ void ShellDialog::Clear()
     if (m_state & BusyBits)
         return;
     m_state &= VersionMask;
-    m_minimumBufferSize = 0;
     m_tag.clear();
     m_clientDataGuid.clear();
     m_rootFolder.clear();
@@ -84,7 +83,7 @@ void ShellDialog::Clear()
     m_initDir.clear();
     m_dialogTitle.clear();
     m_maxFileSize = 0;
-    m_fileOffset = 0;
+    m_fileChosen = false;
     m_filterIndex = 0;
     m_customData = 0;
     m_flagsFolderBrowsing = 0;
@@ -99,14 +98,14 @@ void ShellDialog::setCancelError(bool on)
 void ShellDialog::setFileName(const QString& name)
 {
     m_fileName = name;
-    m_fileOffset = 0;
+    m_fileChosen = false;
     if (QFileDialog* dialog = IFileDialog())
         dialog->selectFile(name);
 }
 
 QString ShellDialog::FileTitle() const
 {
-    if (m_fileOffset == 0 || m_fileName.isEmpty())
+    if (!m_fileChosen || m_fileName.isEmpty())
         return {};
     const QString first = m_fileName.section(QChar(0), 0, 0);
     const qsizetype slash = qMax(first.lastIndexOf(u'/'), first.lastIndexOf(u'\\'));
@@ -229,17 +228,8 @@ QString ShellDialog::CreateClientDataGUID(const QString& dialogId, const QString
 
 void ShellDialog::ResetClientData(const QString& clientDataGuid)
 {
-    if (Version() < 6)
-        return;
-    if (clientDataGuid.isEmpty()) {
-        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-        qt.remove(QStringLiteral("FileDialog"));
-        return;
-    }
-    if (!isBracedGuid(clientDataGuid))
-        return;
-    QSettings kept(QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("FileDialogs"));
-    kept.remove(clientDataGuid.toUpper());
+    if (Version() >= 6)
+        forgetClientState(clientDataGuid);
 }
 
 bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
@@ -260,7 +250,7 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
         m_dialog->lockOk();
         return false;
     }
-    if ((m_state & 0xE0000000u) == ClassicUp && xpDialog) {
+    if ((m_state & ClassicUp) && !(m_state & ClassicClosing) && xpDialog) {
         m_closeCode = exitCode;
         m_state |= ClassicClosing;
         QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
@@ -271,18 +261,14 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
 
 bool ShellDialog::SetRootFolder(const QVariant& rootFolder)
 {
-    if (m_state & (0x0F000000u | FileDialogLive))
+    if (m_state & (BrowserBits | FileDialogLive))
         return false;
     m_rootFolder.clear();
-    const bool isNumber = rootFolder.typeId() != QMetaType::QString && rootFolder.canConvert<int>();
-    const QString text = isNumber ? QString() : rootFolder.toString();
+    if (numberedSpecialFolder(rootFolder, m_rootFolder))
+        return !m_rootFolder.isEmpty();
+    const QString text = rootFolder.toString();
     int csidl = 0;
-    if (isNumber) {
-        bool ok = false;
-        const int value = rootFolder.toInt(&ok);
-        if (ok && value >= 0 && value <= 255)
-            m_rootFolder = specialFolderPath(value);
-    } else if (specialFolderNumber(text, csidl)) {
+    if (specialFolderNumber(text, csidl)) {
         m_rootFolder = specialFolderPath(csidl);
     } else if (text.contains(u'/') || text.contains(u'\\')) {
         m_rootFolder = text;
@@ -290,7 +276,7 @@ bool ShellDialog::SetRootFolder(const QVariant& rootFolder)
         if (text.startsWith(QLatin1String("::{"))) {
             if (text.size() == 40)
                 m_rootFolder = text;
-        } else if (text.size() == 38 && Version() >= 6 && isBracedGuid(text)) {
+        } else if (Version() >= 6 && isBracedGuid(text)) {
             const QString path = knownFolderPath(text);
             m_rootFolder = path.isEmpty() ? QStringLiteral("::") + text : path;
         }

@@ -147,7 +147,8 @@ public:
     void setFilterIndex(qint32 index);
     QString DefaultExt() const { return m_defaultExt; }
     void setDefaultExt(const QString& ext);
-    qint32 MinimumBufferSizeRequired() const { return m_minimumBufferSize; }
+    // Qt's dialog hands its names back whole: no buffer is ever too small.
+    qint32 MinimumBufferSizeRequired() const { return 0; }
 
     // The code that the last failing member left when CancelError was off.
     qint32 LastError() const { return m_lastError; }
@@ -178,7 +179,9 @@ private:
     static constexpr quint32 ClassicClosing = 1u << 29;
     static constexpr quint32 ClassicUp = 1u << 30;
     static constexpr quint32 FileDialogLive = 1u << 31;
-    static constexpr quint32 ShowingBits = 0xFF030000;   // cleared when a member returns
+    static constexpr quint32 BrowserBits = BrowserShown | BrowserReady | BrowserSelectPending;
+    static constexpr quint32 ShowingBits =    // cleared when a member returns
+        WantDialogEvents | WantControlEvents | BrowserBits | ClassicClosing | ClassicUp | FileDialogLive;
     static constexpr quint32 BusyBits = BrowserReady | ClassicClosing | ClassicUp | FileDialogLive;
 
     bool eventsWanted() const { return m_state & (WantDialogEvents | WantControlEvents); }
@@ -209,7 +212,6 @@ private:
     bool overwriteOk(ShellFileDialog& dialog, const QString& path);
     bool fileEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
     bool classicEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
-    void keepClientState(ShellFileDialog& dialog) const;
     void setResult(const QStringList& names);
 
     int customMode() const { return int(m_state & CustomModeMask); }
@@ -234,7 +236,7 @@ private:
     QString m_tag;
     QString m_clientDataGuid;
     QString m_fileName;
-    int m_fileOffset = 0;
+    bool m_fileChosen = false;            // FileName is what a dialog chose (FileTitle names it)
     QString m_initDir;
     QString m_dialogTitle;
     QString m_filter;
@@ -245,7 +247,6 @@ private:
     qint32 m_maxFileSize = 0;
     qint32 m_filterIndex = 0;
     QString m_defaultExt;
-    qint32 m_minimumBufferSize = 0;
     qint32 m_lastError = 0;
     qint32 m_closeCode = 0;               // the exit code CloseDialog closed with
     QString m_rootFolder;

@@ -87,7 +87,7 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
         code = dlgerr::Cancelled;
     }
     m_fileName = code == 0 ? path : QString();
-    m_fileOffset = int(m_fileName.size());
+    m_fileChosen = code == 0;
     if (rtnFolderIconIndex)
         *rtnFolderIconIndex = 0;
     if (rtnItem)

@@ -290,12 +290,9 @@ void ShellDialog::readEditBoxTexts()
 
 QString ShellDialog::placeOf(const QVariant& folder) const
 {
-    const bool isNumber = folder.typeId() != QMetaType::QString && folder.canConvert<int>();
-    if (isNumber) {
-        bool ok = false;
-        const int csidl = folder.toInt(&ok);
-        return ok && csidl >= 0 && csidl <= 255 ? specialFolderPath(csidl) : QString();
-    }
+    QString numbered;
+    if (numberedSpecialFolder(folder, numbered))
+        return numbered;
     const QString text = folder.toString();
     if (text.startsWith(u'{'))
         return knownFolderPath(text);

@@ -2,9 +2,9 @@
 // with its events, and the classic form with its hook events.
 #include "dialogs/shelldialog.h"
 
+#include "dialogs/clientstate.h"
 #include "dialogs/dialogoptions.h"
 #include "dialogs/folderbounds.h"
-#include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
 #include "dialogs/shellitems.h"
 
@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
 namespace vantrel::dialogs {
 
@@ -23,11 +22,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ShellDialog", text);
-}
-
-QSettings clientStates()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("FileDialogs"));
 }
 
 // The client identifier as the dialog keeps it: 36 characters get braces, 38
@@ -39,12 +33,6 @@ QString clientGuidOf(const QString& text)
     if (text.size() == 38 && text.startsWith(u'{') && text.endsWith(u'}'))
         return text;
     return {};
-}
-
-int positionAfterLastSlash(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash >= 0 ? int(slash + 1) : 1;
 }
 
 } // namespace
@@ -65,7 +53,7 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     const DialogKind kind = open ? DialogKind::Open : DialogKind::Save;
     if (Version() == 0)
         throw dialogErrorFor(dlgerr::CannotCreate, kind);
-    m_state = (m_state & ~0xF0000u) | (quint32(wantEvents & 3) << 16);
+    m_state = (m_state & ~(WantDialogEvents | WantControlEvents)) | (quint32(wantEvents & 3) << 16);
     m_clientDataGuid.clear();
     m_closeCode = dlgerr::Cancelled;
 
@@ -97,7 +85,7 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     if (accepted)
         readControlsBack();
     const int chosenType = dialog.typeIndex();
-    keepClientState(dialog);
+    keepClientState(dialog, m_clientDataGuid);
     m_dialog = nullptr;
     m_state &= ~FileDialogLive;
 
@@ -106,11 +94,11 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
         code = m_closeCode == 0 ? dlgerr::Cancelled : m_closeCode;
         if (Version() >= 6) {
             m_fileName.clear();
-            m_fileOffset = 0;
+            m_fileChosen = false;
         }
     } else if (names.isEmpty() || names.first().isEmpty()) {
         m_fileName.clear();
-        m_fileOffset = 0;
+        m_fileChosen = false;
         code = dlgerr::CannotCreate;
     } else {
         if (chosenType >= 0)
@@ -125,7 +113,7 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
 void ShellDialog::setResult(const QStringList& names)
 {
     m_fileName = names.join(QChar(0));
-    m_fileOffset = positionAfterLastSlash(names.first());
+    m_fileChosen = true;
 }
 
 void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QString& clientGuid)
@@ -142,16 +130,8 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
     m_liveFlags = customModeFlags(flags | m_flagsDialogEx);
     applyOptions(dialog, m_liveFlags, open);
 
-    const QString guid = clientGuidOf(clientGuid);
-    m_clientDataGuid = guid;
-    if (!guid.isEmpty() && isBracedGuid(guid)) {
-        QSettings kept = clientStates();
-        kept.beginGroup(guid.toUpper());
-        dialog.restoreState(kept.value(QStringLiteral("state")).toByteArray());
-        const QString folder = kept.value(QStringLiteral("folder")).toString();
-        if (QFileInfo(folder).isDir())
-            dialog.setDirectory(folder);
-    }
+    m_clientDataGuid = clientGuidOf(clientGuid);
+    restoreClientState(dialog, m_clientDataGuid);
 
     // A Filter of one NUL gives the open dialog no file types at all.
     QStringList types;
@@ -288,16 +268,6 @@ bool ShellDialog::fileEvent(ShellFileDialog& dialog, QObject*, QEvent* event)
     return false;
 }
 
-void ShellDialog::keepClientState(ShellFileDialog& dialog) const
-{
-    if (m_clientDataGuid.isEmpty() || !isBracedGuid(m_clientDataGuid))
-        return;
-    QSettings kept = clientStates();
-    kept.beginGroup(m_clientDataGuid.toUpper());
-    kept.setValue(QStringLiteral("state"), dialog.saveState());
-    kept.setValue(QStringLiteral("folder"), dialog.directory().absolutePath());
-}
-
 // The classic dialogs: the flags' classic meaning, no custom controls, places
 // or client state; with multiple selection or events a hook raises the
 // classic events from the dialog window's own events.
@@ -311,13 +281,8 @@ void ShellDialog::prepareClassic(ShellFileDialog& dialog, bool open, int wantEve
     m_classicHook = (flags & fos::AllowMultiSelect) || wantEvents != 0;
     m_liveFlags = flags | fos::ClassicExplorer | fos::ClassicEnableSizing
         | (m_classicHook ? fos::ClassicEnableHook : 0);
-    m_minimumBufferSize = 0;
-    if (m_fileName.size() < MaxFileSize()) {
-        if (m_maxFileSize == 0)
-            m_maxFileSize = MaxFileSize();
-    } else {
-        m_maxFileSize = qint32(m_fileName.size());
-    }
+    // The classic dialog's name buffer holds at least FileName.
+    m_maxFileSize = qMax(MaxFileSize(), qint32(m_fileName.size()));
     if (m_filter.isEmpty())
         m_filter = tr("All Files") + QChar(0) + QStringLiteral("*.*") + QChar(0);
     applyOptions(dialog, flags, open);
