@@ -5,6 +5,7 @@
 #include "dialogs/dialogoptions.h"
 #include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
+#include "platform/files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -107,9 +108,7 @@ QString ShellDialog::FileTitle() const
 {
     if (!m_fileChosen || m_fileName.isEmpty())
         return {};
-    const QString first = m_fileName.section(QChar(0), 0, 0);
-    const qsizetype slash = qMax(first.lastIndexOf(u'/'), first.lastIndexOf(u'\\'));
-    return first.mid(slash + 1);
+    return platform::toNativePath(m_fileName.section(QChar(0), 0, 0)).section(u'/', -1);
 }
 
 // An absolute Linux path is kept as it is; a text with ":" (a drive path, a
