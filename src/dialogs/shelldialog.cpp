@@ -33,11 +33,6 @@ ShellDialog::ShellDialog(int version)
         m_state = quint32(qMin(version, int(VersionMask)));
 }
 
-ShellDialog::~ShellDialog()
-{
-    Clear();
-}
-
 // Queued: the handler may run while the dialog is still being shown, before
 // its event loop could notice a direct close.
 void ShellDialog::closeForPendingError()

@@ -33,7 +33,6 @@ public:
     // `version` is the system's dialog generation: 10 by default; below 6 the
     // open and save dialogs take their classic form; 0 refuses every dialog.
     explicit ShellDialog(int version = 10);
-    ~ShellDialog();
     ShellDialog(const ShellDialog&) = delete;
     ShellDialog& operator=(const ShellDialog&) = delete;
 

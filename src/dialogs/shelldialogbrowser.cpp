@@ -43,8 +43,7 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
     if (flags & BifBrowseIncludeUrls)
         flags |= BifBrowseIncludeFiles | BifUseNewUi;
     m_flagsFolderBrowsing = flags;
-    if (wantEvents != 0)
-        m_state |= quint32(wantEvents & 3) << 16;
+    m_state |= quint32(wantEvents & 3) << 16;
     if (!m_initDir.isEmpty())
         m_state |= BrowserSelectPending;
     const QString root = rootFolderPath();

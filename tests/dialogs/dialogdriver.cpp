@@ -124,11 +124,6 @@ void answerNextMessageBox(int standardButton, QString* text)
     timer->start();
 }
 
-Tree::Tree()
-{
-    m_dir.setAutoRemove(true);
-}
-
 QString Tree::path(const QString& relative) const
 {
     return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);

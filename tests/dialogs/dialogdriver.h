@@ -43,7 +43,6 @@ void answerNextMessageBox(int standardButton, QString* text = nullptr);
 // A folder tree for the dialogs: a temporary folder that lives for the test.
 class Tree {
 public:
-    Tree();
     QString path(const QString& relative = {}) const;
     QString makeFolder(const QString& relative) const;
     QString makeFile(const QString& relative, const QByteArray& content = "x") const;
