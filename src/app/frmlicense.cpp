@@ -88,9 +88,7 @@ FrmLicense::FrmLicense()
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(8.25);
     txtLicense->setFont(courier);
-    QPalette white = txtLicense->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    txtLicense->setPalette(white);
+    setBackground(txtLicense, pf::vbWhite, QPalette::Base);
     setTwipsGeometry(*txtLicense, 120, 120, 8535, 3375);
 
     XPcmdOK[0] = makeButton(this, 4, 48, QStyle::SP_DialogOkButton);

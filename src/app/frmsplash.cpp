@@ -3,6 +3,7 @@
 #include "app/main/frmvtl.h"
 #include "app/main/policytemplates.h"
 #include "app/main/twipsgeometry.h"
+#include "app/main/windowcontrols.h"
 #include "app/mymod.h"
 #include "app/startup.h"
 #include "app/windowregistry.h"
@@ -60,16 +61,10 @@ FrmSplash::FrmSplash()
     setObjectName(WindowName);
     setFixedSize(platform::twipsToPixels(8310), platform::twipsToPixels(5070));
     registerResources();
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setBackground(this, platform::vbBlack);
 
     m_panel = new QWidget(this);
-    m_panel->setAutoFillBackground(true);
-    QPalette white = m_panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_panel->setPalette(white);
+    setBackground(m_panel, platform::vbWhite);
     setTwipsGeometry(*m_panel, 30, 30, 8175, 4935);
 
     LblSplash = courierLabel(m_panel, 36);

@@ -41,14 +41,6 @@ WindowSlot<FrmVTL>& slot()
     return s;
 }
 
-void whiteBackground(QWidget* widget)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-}
-
 controls::FrameBox* makeFrame(QWidget* parent, const QString& caption, double points)
 {
     auto* frame = new controls::FrameBox(parent);
@@ -75,15 +67,12 @@ FrmVTL::FrmVTL()
 {
     setObjectName(WindowName);
     setFont(tahoma(8.25));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
+    setBackground(this, pf::vbBlack);
     setFixedSize(pf::twipsToPixels(9075), pf::twipsToPixels(6555));
 
     for (std::size_t i = 0; i < PicContainer.size(); ++i) {
         PicContainer[i] = new QWidget(this);
-        whiteBackground(PicContainer[i]);
+        setBackground(PicContainer[i], pf::vbWhite);
     }
     setTwipsGeometry(*PicContainer[0], 120, 120, 8835, 6315);
     setTwipsGeometry(*PicContainer[1], 9240, 120, 8900, 6375);
@@ -153,8 +142,8 @@ void FrmVTL::buildMainPage()
 
     // The APPLY buttons carry a 48-pixel picture above the caption; about,
     // OPTIONS and the rules editor a 16-pixel one beside it; browse none.
-    struct ButtonSpec { QWidget* parent; int style; int picture; QStyle::StandardPixmap icon; const char* caption; };
-    const ButtonSpec specs[6] = {
+    struct ButtonSetup { QWidget* parent; int style; int picture; QStyle::StandardPixmap icon; const char* caption; };
+    const ButtonSetup setups[6] = {
         {page, 4, 48, QStyle::SP_DialogApplyButton, "APPLY"},
         {FrameBox[2], 1, 0, QStyle::SP_CustomBase, ". . ."},
         {page, 1, 16, QStyle::SP_MessageBoxInformation, ""},
@@ -163,9 +152,9 @@ void FrmVTL::buildMainPage()
         {page, 1, 16, QStyle::SP_FileDialogContentsView, " Parameter management about:config"},
     };
     for (int i = 0; i < 6; ++i) {
-        const ButtonSpec& spec = specs[i];
-        XPbtn[i] = makeButton(spec.parent ? spec.parent : PicContainer[1], spec.style, spec.picture, spec.icon);
-        XPbtn[i]->setCaption(QString::fromLatin1(spec.caption));
+        const ButtonSetup& setup = setups[i];
+        XPbtn[i] = makeButton(setup.parent ? setup.parent : PicContainer[1], setup.style, setup.picture, setup.icon);
+        XPbtn[i]->setCaption(QString::fromLatin1(setup.caption));
         connect(XPbtn[i], &controls::XPbtn::Click, this, [this, i] { XPbtn_Click(i); });
     }
     XPbtn[1]->setForeColor(0xFF0000);
@@ -259,7 +248,6 @@ void FrmVTL::Form_Load()
     MyModState& mod = MyMod();
     CaricaOpzioniXML(*this);
     SetCaptions();
-    CenterForm(*this);
 
     m_log->header(windowTitle());
     LblPath->setToolTip(QLatin1Char(' ') + LblPath->Text() + QLatin1Char(' '));
@@ -279,6 +267,7 @@ void FrmVTL::Form_Load()
     LstLog->setGridColor(0xC0C0C0);
     LstLog->setSelColor(pf::vbWhite);
 
+    // The window's size is fixed, so it is centred once, with its caption set.
     setWindowTitle(mod.AppTitle);
     CenterForm(*this);
 

@@ -67,8 +67,6 @@ void FrmVTL::XPbtn_Click(int index)
         apply();
         break;
     case 1:
-        TmrBlinkP.stop();
-        LblBlinkReset();
         m_browser.setInitDir(LblPath->Text().trimmed().isEmpty() || mod.BrowseOk
                                  ? mod.paths.programFolder()
                                  : LblPath->Text());
@@ -130,38 +128,29 @@ void FrmVTL::apply()
     }
 
     const QString folder = LblPath->Text();
-    if (Opt[0]->isChecked()) {
-        FirefoxExe = standardFirefoxExe(folder);
-        ChkFF(FirefoxExe);
-        if (!mod.PathValid)
-            return;
-        if (!applyStandardEdition(folder, choices, *m_log)) {
-            ListLogUpdate();
-            return;
-        }
-        if (checkValue(2) == 1 && pf::FileExists(mod.MaintUninstaller)) {
-            hide();
-            QString error;
-            if (!m_uninstaller.start(mod.MaintUninstaller, &error)) {
-                m_log->event(QStringLiteral("ERROR: could not start %1 (%2)")
-                                 .arg(pf::toNativePath(mod.MaintUninstaller), error));
-                show();
-                ListLogUpdate();
-                return;
-            }
-        }
-        Done();
-    } else {
-        FirefoxExe = portableFirefox64Exe(folder);
-        ChkFF(FirefoxExe);
-        if (!mod.PathValid)
-            return;
-        if (!applyPortableEdition(folder, choices, *m_log)) {
-            ListLogUpdate();
-            return;
-        }
-        Done();
+    const bool standard = Opt[0]->isChecked();
+    FirefoxExe = standard ? standardFirefoxExe(folder) : portableFirefox64Exe(folder);
+    ChkFF(FirefoxExe);
+    if (!mod.PathValid)
+        return;
+    const bool applied = standard ? applyStandardEdition(folder, choices, *m_log)
+                                  : applyPortableEdition(folder, choices, *m_log);
+    if (!applied) {
+        ListLogUpdate();
+        return;
     }
+    if (standard && checkValue(2) == 1 && pf::FileExists(mod.MaintUninstaller)) {
+        hide();
+        QString error;
+        if (!m_uninstaller.start(mod.MaintUninstaller, &error)) {
+            m_log->event(QStringLiteral("ERROR: could not start %1 (%2)")
+                             .arg(pf::toNativePath(mod.MaintUninstaller), error));
+            show();
+            ListLogUpdate();
+            return;
+        }
+    }
+    Done();
 }
 
 void FrmVTL::BrowseFolder(const QString& initialPath)
@@ -230,7 +219,7 @@ void FrmVTL::AdminRequest()
     const MyModState& mod = MyMod();
     ShowConfirmation(mod.T(32) + CrLf + CrLf + mod.T(33));
     // Yes ends the program at once: nothing is saved.
-    if (MyMod().MsgAnswer)
+    if (mod.MsgAnswer)
         QCoreApplication::exit(0);
 }
 

@@ -102,10 +102,10 @@ void FrmVTL::TmrProcess_Finished()
 
 void FrmVTL::LblBlinkReset()
 {
-    for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
-        FrameBox[i]->setTextBoxColor(0);
-    for (const std::size_t i : {std::size_t{1}, std::size_t{2}})
-        FrameBox[i]->setFrameColor(0);
+    for (controls::FrameBox* frame : {FrameBox[1], FrameBox[2]}) {
+        frame->setTextBoxColor(0);
+        frame->setFrameColor(0);
+    }
 }
 
 void FrmVTL::blink(controls::FrameBox* frame)

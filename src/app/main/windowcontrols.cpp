@@ -17,6 +17,14 @@ QFont tahoma(double points)
     return font;
 }
 
+void setBackground(QWidget* widget, platform::OleColor colour, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, platform::toQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(role == QPalette::Window);
+}
+
 QComboBox* makeLanguageBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);

@@ -1,15 +1,21 @@
 #pragma once
 
 #include "controls/xpbtn.h"
+#include "platform/olecolor.h"
 
 #include <QComboBox>
 #include <QFont>
+#include <QPalette>
 #include <QStyle>
 
 namespace vantrel::app {
 
 // The windows' font, Tahoma, at a size in points.
 QFont tahoma(double points);
+
+// Paints a widget's ground in one colour: the window role fills the whole
+// widget, the base role the text area of an edit box.
+void setBackground(QWidget* widget, platform::OleColor colour, QPalette::ColorRole role = QPalette::Window);
 
 // A language box: the four languages in their order, "ENGLISH" shown; it
 // takes no typing, a language is chosen from its list.
