@@ -1,5 +1,7 @@
 #include "rules/frmgrid.h"
 
+#include "app/main/twipsgeometry.h"
+#include "app/main/windowcontrols.h"
 #include "app/mymod.h"
 #include "app/windowregistry.h"
 #include "app/windowslot.h"
@@ -24,6 +26,9 @@
 namespace vantrel::rules {
 
 namespace pf = vantrel::platform;
+using app::setBackground;
+using app::setTwipsGeometry;
+using app::tahoma;
 using controls::TabStrip;
 using controls::XPbtn;
 using Grid = controls::grid::CellGrid;
@@ -40,35 +45,9 @@ constexpr int FrameHeightTwips = 510;
 constexpr int NormalWidthTwips = 12130;
 constexpr int NormalHeightTwips = 9090;
 
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(pf::twipsToPixels(left), pf::twipsToPixels(top), pf::twipsToPixels(width),
-                        pf::twipsToPixels(height));
-}
-
 int twips(int pixels)
 {
     return int(pf::pixelsToTwips(pixels));
-}
-
-QFont makeFont(const QString& family, double points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    return f;
-}
-
-QFont tahoma(double points)
-{
-    return makeFont(QStringLiteral("Tahoma"), points);
-}
-
-void setBackground(QWidget* widget, pf::OleColor colour, QPalette::ColorRole role = QPalette::Window)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, pf::toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(role == QPalette::Window);
 }
 
 void setTextColour(QWidget* widget, pf::OleColor colour)
@@ -116,7 +95,7 @@ FrmGrid::~FrmGrid()
 void FrmGrid::buildControls()
 {
     LblNFO = new QLabel(this);
-    place(LblNFO, 120, 0, 11775, 255);
+    setTwipsGeometry(*LblNFO, 120, 0, 11775, 255);
     LblNFO->setFont(tahoma(9.75));
     LblNFO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setBackground(LblNFO, 0x000000);
@@ -141,8 +120,8 @@ void FrmGrid::buildControls()
         connect(grid, &Grid::MouseUp, this,
                 [this, i](int&, int&, float&, float&) { CellGrid_MouseUp(int(i)); });
     }
-    place(CellGrid[0], 120, 240, 11775, 6015);
-    place(CellGrid[1], 12360, 360, 11775, 6015);
+    setTwipsGeometry(*CellGrid[0], 120, 240, 11775, 6015);
+    setTwipsGeometry(*CellGrid[1], 12360, 360, 11775, 6015);
     CellGrid[1]->hide();
 
     aTab = new TabStrip(this);
@@ -153,7 +132,7 @@ void FrmGrid::buildControls()
     aTab->setCurrentTab(0);
     aTab->setShowFocusRect(false);
     aTab->setHotTracking(true);
-    place(aTab, 120, 6360, 11775, 2055);
+    setTwipsGeometry(*aTab, 120, 6360, 11775, 2055);
     connect(aTab, &TabStrip::TabClick, this, [this](short previous) { aTab_TabClick(previous); });
 
     buildPageGrid();
@@ -170,11 +149,11 @@ void FrmGrid::buildControls()
 void FrmGrid::buildPageGrid()
 {
     QWidget* page = new QWidget(aTab);
-    place(page, 120, 480, 11535, 1455);
+    setTwipsGeometry(*page, 120, 480, 11535, 1455);
     Pgrid[0] = page;
 
     PicOpt = new QWidget(page);
-    place(PicOpt, 4200, 120, 5415, 1215);
+    setTwipsGeometry(*PicOpt, 4200, 120, 5415, 1215);
     for (std::size_t i = 0; i < OptP.size(); ++i) {
         OptP[i] = new QRadioButton(PicOpt);
         OptP[i]->setFont(tahoma(9));
@@ -187,16 +166,16 @@ void FrmGrid::buildPageGrid()
     OptP[1]->setChecked(true);
 
     XPbtnGrid[3] = pictureButton(page, backPicture(), 48);
-    place(XPbtnGrid[3], 120, 240, 975, 1095);
+    setTwipsGeometry(*XPbtnGrid[3], 120, 240, 975, 1095);
     XPbtnGrid[4] = pictureButton(page, zoomInPicture(), 48);
-    place(XPbtnGrid[4], 1200, 240, 1095, 1095);
+    setTwipsGeometry(*XPbtnGrid[4], 1200, 240, 1095, 1095);
     XPbtnGrid[2] = pictureButton(page, zoomOutPicture(), 48);
-    place(XPbtnGrid[2], 1200, 240, 1095, 1095);
+    setTwipsGeometry(*XPbtnGrid[2], 1200, 240, 1095, 1095);
     XPbtnGrid[2]->hide();
     XPbtnGrid[0] = pictureButton(page, continuePicture(), 48);
-    place(XPbtnGrid[0], 10080, 120, 1335, 1215);
+    setTwipsGeometry(*XPbtnGrid[0], 10080, 120, 1335, 1215);
     XPbtnGrid[1] = pictureButton(page, savePicture(), 48);
-    place(XPbtnGrid[1], 10080, 120, 1335, 1215);
+    setTwipsGeometry(*XPbtnGrid[1], 10080, 120, 1335, 1215);
     XPbtnGrid[1]->hide();
     for (XPbtn* button : {XPbtnGrid[0], XPbtnGrid[1]}) {
         pf::StdFont big(tahoma(9));
@@ -207,12 +186,12 @@ void FrmGrid::buildPageGrid()
 void FrmGrid::buildPageEditor()
 {
     QWidget* page = new QWidget(aTab);
-    place(page, 120, 480, 11535, 1455);
+    setTwipsGeometry(*page, 120, 480, 11535, 1455);
     page->hide();
     Pgrid[1] = page;
 
     Shape = new QFrame(page);
-    place(Shape, 0, 0, 9375, 1425);
+    setTwipsGeometry(*Shape, 0, 0, 9375, 1425);
     Shape->setFrameShape(QFrame::Box);
     QPalette grey = Shape->palette();
     grey.setColor(QPalette::WindowText, pf::toQColor(0xC0C0C0));
@@ -223,22 +202,24 @@ void FrmGrid::buildPageEditor()
     const int labelWidth[] = {6135, 975, 1095, 9015};
     for (std::size_t i = 0; i < Lbldata.size(); ++i) {
         Lbldata[i] = new QLabel(page);
-        place(Lbldata[i], labelLeft[i], labelTop[i], labelWidth[i], 240);
+        setTwipsGeometry(*Lbldata[i], labelLeft[i], labelTop[i], labelWidth[i], 240);
     }
 
     for (std::size_t i = 0; i < TxtRules.size(); ++i) {
         auto* box = new controls::SearchBox(page);
         box->InitProperties();
         box->setAlignment(2);
-        box->setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+        QFont sansSerif(QStringLiteral("MS Sans Serif"));
+        sansSerif.setPointSizeF(8.25);
+        box->setFont(sansSerif);
         box->setButtonIcon(false);
         box->setButtonClear(true);
         box->setToolTipFechar(QStringLiteral("Cancella il testo"));
         box->editor()->installEventFilter(this);
         TxtRules[i] = box;
     }
-    place(TxtRules[0], 120, 360, 6135, 330);
-    place(TxtRules[1], 120, 990, 9015, 330);
+    setTwipsGeometry(*TxtRules[0], 120, 360, 6135, 330);
+    setTwipsGeometry(*TxtRules[1], 120, 990, 9015, 330);
 
     for (std::size_t i = 1; i < TxtAdd.size(); ++i) {
         auto* box = new QLineEdit(QStringLiteral("FALSE"), page);
@@ -246,20 +227,20 @@ void FrmGrid::buildPageEditor()
         box->setReadOnly(true);
         TxtAdd[i] = box;
     }
-    place(TxtAdd[1], 6480, 360, 975, 300);
-    place(TxtAdd[2], 7888, 360, 975, 300);
+    setTwipsGeometry(*TxtAdd[1], 6480, 360, 975, 300);
+    setTwipsGeometry(*TxtAdd[2], 7888, 360, 975, 300);
 
     XPundo[0] = pictureButton(page, togglePicture(), 16);
-    place(XPundo[0], 7500, 360, 300, 300);
+    setTwipsGeometry(*XPundo[0], 7500, 360, 300, 300);
     XPundo[1] = pictureButton(page, togglePicture(), 16);
-    place(XPundo[1], 8900, 360, 300, 300);
+    setTwipsGeometry(*XPundo[1], 8900, 360, 300, 300);
     for (std::size_t i = 0; i < XPundo.size(); ++i)
         connect(XPundo[i], &XPbtn::Click, this, [this, i] { XPundo_Click(int(i)); });
 
     XPbtnGrid[6] = pictureButton(page, deletePicture(), 48);
-    place(XPbtnGrid[6], 9480, 120, 1005, 1245);
+    setTwipsGeometry(*XPbtnGrid[6], 9480, 120, 1005, 1245);
     XPbtnGrid[5] = pictureButton(page, addPicture(), 48);
-    place(XPbtnGrid[5], 10440, 120, 1005, 1245);
+    setTwipsGeometry(*XPbtnGrid[5], 10440, 120, 1005, 1245);
 }
 
 // [Life cycle] ------------------------------------------------------------------
@@ -310,7 +291,7 @@ void FrmGrid::Form_Initialize()
         setBackground(page, 0xFFFFFF);
     for (std::size_t i = 0; i < CellGrid.size(); ++i) {
         Grid& grid = *CellGrid[i];
-        place(&grid, 120, 360, 11775, 6125);
+        setTwipsGeometry(grid, 120, 360, 11775, 6125);
         grid.setRedraw(false);
         grid.setGridLines(1);
         grid.setGridColor(0);
@@ -524,6 +505,15 @@ int FrmGrid::innerHeight() const
     return twips(height());
 }
 
+void FrmGrid::followWindowWidth()
+{
+    for (std::size_t i = 0; i < Pgrid.size(); ++i) {
+        Pgrid[i]->resize(pf::twipsToPixels(innerWidth() - 340), Pgrid[i]->height());
+        XPbtnGrid[i]->move(Pgrid[i]->width() - XPbtnGrid[i]->width() - pf::twipsToPixels(120), XPbtnGrid[i]->y());
+    }
+    LblNFO->setGeometry(CellGrid[0]->x(), LblNFO->y(), CellGrid[0]->width(), LblNFO->height());
+}
+
 void FrmGrid::Zoom_MINUS()
 {
     setWindowState(Qt::WindowNoState);
@@ -531,14 +521,10 @@ void FrmGrid::Zoom_MINUS()
     app::MyMod().GridZoom = false;
     setWindowSizeTwips(NormalWidthTwips, NormalHeightTwips);
     const int tabHeight = twips(aTab->height());
-    place(aTab, 100, innerHeight() - tabHeight - 100, innerWidth() - 210, tabHeight);
+    setTwipsGeometry(*aTab, 100, innerHeight() - tabHeight - 100, innerWidth() - 210, tabHeight);
     for (Grid* grid : CellGrid)
-        place(grid, 80, twips(grid->y()), innerWidth() - 160, innerHeight() - tabHeight - 510);
-    for (std::size_t i = 0; i < Pgrid.size(); ++i) {
-        Pgrid[i]->resize(pf::twipsToPixels(innerWidth() - 340), Pgrid[i]->height());
-        XPbtnGrid[i]->move(Pgrid[i]->width() - XPbtnGrid[i]->width() - pf::twipsToPixels(120), XPbtnGrid[i]->y());
-    }
-    LblNFO->setGeometry(CellGrid[0]->x(), LblNFO->y(), CellGrid[0]->width(), LblNFO->height());
+        setTwipsGeometry(*grid, 80, twips(grid->y()), innerWidth() - 160, innerHeight() - tabHeight - 510);
+    followWindowWidth();
     XPbtnGrid[2]->hide();
     XPbtnGrid[4]->show();
     app::CenterForm(*this);
@@ -554,16 +540,12 @@ void FrmGrid::Zoom_PLUS()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setWindowSizeTwips(twips(area.width()), twips(area.height()) - 400);
     const int tabHeight = twips(aTab->height());
-    place(aTab, 100, innerHeight() - tabHeight + 280, innerWidth() - 100, tabHeight);
+    setTwipsGeometry(*aTab, 100, innerHeight() - tabHeight + 280, innerWidth() - 100, tabHeight);
     for (Grid* grid : CellGrid) {
-        place(grid, 80, twips(grid->y()), innerWidth() - 80, innerHeight() - tabHeight - 120);
+        setTwipsGeometry(*grid, 80, twips(grid->y()), innerWidth() - 80, innerHeight() - tabHeight - 120);
         grid->ColForceFit();
     }
-    for (std::size_t i = 0; i < Pgrid.size(); ++i) {
-        Pgrid[i]->resize(pf::twipsToPixels(innerWidth() - 340), Pgrid[i]->height());
-        XPbtnGrid[i]->move(Pgrid[i]->width() - XPbtnGrid[i]->width() - pf::twipsToPixels(120), XPbtnGrid[i]->y());
-    }
-    LblNFO->setGeometry(CellGrid[0]->x(), LblNFO->y(), CellGrid[0]->width(), LblNFO->height());
+    followWindowWidth();
     XPbtnGrid[4]->hide();
     XPbtnGrid[2]->show();
     setWindowState(Qt::WindowMaximized);

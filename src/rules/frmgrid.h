@@ -112,6 +112,9 @@ private:
     void setWindowSizeTwips(int width, int height);
     int innerWidth() const;    // twips
     int innerHeight() const;   // twips
+    // After a zoom: the tab pages take the window's width, the continue and
+    // save buttons the pages' right edge, and the info line the view grid's width.
+    void followWindowWidth();
 
     bool m_loaded = false;
     bool m_initialized = false;

@@ -68,7 +68,7 @@ void FrmGrid::XPbtnGrid_Click(int index)
 void FrmGrid::commonEnding()
 {
     show();
-    focusGrid(CellGrid[0]->isVisibleTo(this) ? *CellGrid[0] : *CellGrid[1]);
+    focusGrid(shownGrid());
 }
 
 void FrmGrid::continueToEditor()

@@ -16,7 +16,7 @@ using Grid = controls::grid::CellGrid;
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnSetup {
     int caption;          // text-table entry
     bool leadingBlank;    // the caption gets one blank in front
     double width;         // twips
@@ -25,12 +25,12 @@ struct ColumnSpec {
     bool locked;
 };
 
-const ColumnSpec kViewColumns[] = {
+const ColumnSetup kViewColumns[] = {
     {54, false, 5200, 4, 0, false}, {62, false, 950, 5, 3, true},  {55, false, 950, 5, 0, true},
     {56, false, 1300, 5, 0, true},  {57, true, 12750, 4, 0, false},
 };
 
-const ColumnSpec kEditorColumns[] = {
+const ColumnSetup kEditorColumns[] = {
     {54, false, 5200, 4, 0, false},
     {63, false, 1500, 5, 0, false},
     {64, false, 1500, 5, 0, false},
@@ -38,10 +38,10 @@ const ColumnSpec kEditorColumns[] = {
 };
 
 template <std::size_t N>
-void addColumns(controls::grid::CellGridModel& model, const ColumnSpec (&columns)[N])
+void addColumns(controls::grid::CellGridModel& model, const ColumnSetup (&columns)[N])
 {
     const app::MyModState& mod = app::MyMod();
-    for (const ColumnSpec& c : columns) {
+    for (const ColumnSetup& c : columns) {
         const QString caption = (c.leadingBlank ? QStringLiteral(" ") : QString()) + mod.T(c.caption);
         model.AddColumn(caption, c.width, c.alignment, c.dataType, {}, {}, 4, false, 0, true, c.locked);
     }
