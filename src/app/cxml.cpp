@@ -93,16 +93,15 @@ void writeStoreFile(const QString& path, const std::vector<StoreRow>& rows)
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
-    xml.writeStartElement(QStringLiteral("xml"));
-    xml.writeNamespace(QStringLiteral("uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882"), QStringLiteral("s"));
-    xml.writeNamespace(QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882"), QStringLiteral("dt"));
-    xml.writeNamespace(QStringLiteral("urn:schemas-microsoft-com:rowset"), QStringLiteral("rs"));
-    xml.writeNamespace(QStringLiteral("#RowsetSchema"), QStringLiteral("z"));
-
     const QString s = QStringLiteral("uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882");
     const QString dt = QStringLiteral("uuid:C2F41010-65B3-11d1-A29F-00AA00C14882");
     const QString rs = QStringLiteral("urn:schemas-microsoft-com:rowset");
     const QString z = QStringLiteral("#RowsetSchema");
+    xml.writeStartElement(QStringLiteral("xml"));
+    xml.writeNamespace(s, QStringLiteral("s"));
+    xml.writeNamespace(dt, QStringLiteral("dt"));
+    xml.writeNamespace(rs, QStringLiteral("rs"));
+    xml.writeNamespace(z, QStringLiteral("z"));
 
     xml.writeStartElement(s, QStringLiteral("Schema"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("RowsetSchema"));

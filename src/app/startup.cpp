@@ -147,8 +147,7 @@ bool runChecks(const AppPaths& paths, const QString& lockFolder)
 
 QString ApplicationTitle()
 {
-    return QStringLiteral("   ") + QStringLiteral("Vantrel").trimmed() + QStringLiteral("  ")
-           + QStringLiteral(VANTREL_VERSION);
+    return QStringLiteral("   Vantrel  ") + QStringLiteral(VANTREL_VERSION);
 }
 
 void SetCaptions()
@@ -168,17 +167,17 @@ void SetCaptions()
 
 bool StartupChecks(const AppPaths& paths, const QString& lockFolder)
 {
-    MyModState& mod = MyMod();
+    const auto report = [](int number, const QString& description) {
+        if (MyMod().T(25).isEmpty())
+            englishErrorTexts();
+        ShowRoutineError(QStringLiteral(" Main()"), number, description);
+    };
     try {
         return runChecks(paths, lockFolder);
     } catch (const pf::RuntimeError& error) {
-        if (mod.T(25).isEmpty())
-            englishErrorTexts();
-        ShowRoutineError(QStringLiteral(" Main()"), error.number(), error.description());
+        report(error.number(), error.description());
     } catch (const std::exception& error) {
-        if (mod.T(25).isEmpty())
-            englishErrorTexts();
-        ShowRoutineError(QStringLiteral(" Main()"), pf::rterr::PathFileAccessError, QString::fromLocal8Bit(error.what()));
+        report(pf::rterr::PathFileAccessError, QString::fromLocal8Bit(error.what()));
     }
     return false;
 }
@@ -188,12 +187,12 @@ bool Main(const AppPaths& paths, const QString& lockFolder)
     if (!StartupChecks(paths, lockFolder))
         return false;
     MyModState& mod = MyMod();
-    if (!pf::FileExists(mod.EulaFile)) {
-        SetCaptions();
+    const bool firstStart = !pf::FileExists(mod.EulaFile);
+    SetCaptions();
+    if (firstStart) {
         frmLicense().show();
         return true;
     }
-    SetCaptions();
     if (frmVTL().checkValue(5) == 1) {
         mod.SplashTime = 6;
         frmSplash().show();

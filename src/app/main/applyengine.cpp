@@ -10,7 +10,7 @@
 
 namespace vantrel::app {
 
-namespace fs = vantrel::platform;
+namespace pf = vantrel::platform;
 
 namespace {
 
@@ -18,13 +18,13 @@ const QByteArray CrLf = QByteArrayLiteral("\r\n");
 
 bool folderIsEmpty(const QString& folder)
 {
-    return QDir(fs::resolvePath(folder))
+    return QDir(pf::resolvePath(folder))
         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 bool failed(EventLog& log, const QString& action, const QString& path, const QString& reason)
 {
-    log.event(QStringLiteral("ERROR: %1 %2 (%3)").arg(action, fs::toNativePath(path), reason));
+    log.event(QStringLiteral("ERROR: %1 %2 (%3)").arg(action, pf::toNativePath(path), reason));
     return false;
 }
 
@@ -32,13 +32,13 @@ bool failed(EventLog& log, const QString& action, const QString& path, const QSt
 // created when missing.
 bool writePolicies(const QString& firefoxDir, const QByteArray& policies, EventLog& log)
 {
-    const QString folder = fs::joinPath(firefoxDir, QStringLiteral("distribution"));
-    if (!fs::DirExists(folder)) {
-        if (const fs::FileResult made = fs::makeFolder(folder); !made)
+    const QString folder = pf::joinPath(firefoxDir, QStringLiteral("distribution"));
+    if (!pf::DirExists(folder)) {
+        if (const pf::FileResult made = pf::makeFolder(folder); !made)
             return failed(log, QStringLiteral("could not create the folder"), folder, made.error);
     }
-    const QString target = fs::joinPath(folder, QStringLiteral("policies.json"));
-    if (const fs::FileResult written = fs::writeFileAtomic(target, policies + CrLf); !written)
+    const QString target = pf::joinPath(folder, QStringLiteral("policies.json"));
+    if (const pf::FileResult written = pf::writeFileAtomic(target, policies + CrLf); !written)
         return failed(log, QStringLiteral("could not write"), target, written.error);
     return true;
 }
@@ -47,14 +47,14 @@ bool writePolicies(const QString& firefoxDir, const QByteArray& policies, EventL
 // folder only when it is left empty (Linux packages keep search plug-ins there).
 bool removePolicies(const QString& firefoxDir, EventLog& log)
 {
-    const QString folder = fs::joinPath(firefoxDir, QStringLiteral("distribution"));
-    const QString target = fs::joinPath(folder, QStringLiteral("policies.json"));
-    if (!fs::FileExists(target))
+    const QString folder = pf::joinPath(firefoxDir, QStringLiteral("distribution"));
+    const QString target = pf::joinPath(folder, QStringLiteral("policies.json"));
+    if (!pf::FileExists(target))
         return true;
-    if (const fs::FileResult deleted = fs::deleteFile(target); !deleted)
+    if (const pf::FileResult deleted = pf::deleteFile(target); !deleted)
         return failed(log, QStringLiteral("could not delete"), target, deleted.error);
     if (folderIsEmpty(folder)) {
-        if (const fs::FileResult removed = fs::removeEmptyFolder(folder); !removed)
+        if (const pf::FileResult removed = pf::removeEmptyFolder(folder); !removed)
             return failed(log, QStringLiteral("could not remove the folder"), folder, removed.error);
     }
     return true;
@@ -64,10 +64,10 @@ bool removeAuxiliary(const QString& firefoxDir, EventLog& log)
 {
     for (const QString& program : auxiliaryPrograms()) {
         for (const QString& name : programFileNames(program)) {
-            const QString path = fs::joinPath(firefoxDir, name);
-            if (!fs::FileExists(path))
+            const QString path = pf::joinPath(firefoxDir, name);
+            if (!pf::FileExists(path))
                 continue;
-            if (const fs::FileResult deleted = fs::deleteFile(path); !deleted)
+            if (const pf::FileResult deleted = pf::deleteFile(path); !deleted)
                 return failed(log, QStringLiteral("could not delete"), path, deleted.error);
         }
     }
@@ -76,7 +76,7 @@ bool removeAuxiliary(const QString& firefoxDir, EventLog& log)
 
 bool completeIni(const QString& folderText, const ApplyChoices& choices, EventLog& log)
 {
-    if (const fs::FileResult done = AllowMultiFirefox(folderText, choices.allowMultiple); !done)
+    if (const pf::FileResult done = AllowMultiFirefox(folderText, choices.allowMultiple); !done)
         return failed(log, QStringLiteral("could not write"), portableIniPath(folderText), done.error);
     return true;
 }
@@ -113,16 +113,16 @@ bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices
 bool applyPortableEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
 {
     const QString folder = folderText.trimmed();
-    const QStringList programDirs{fs::joinPath(folder, QStringLiteral("App/Firefox")),
-                                  fs::joinPath(folder, QStringLiteral("App/Firefox64"))};
+    const QStringList programDirs{pf::joinPath(folder, QStringLiteral("App/Firefox")),
+                                  pf::joinPath(folder, QStringLiteral("App/Firefox64"))};
     if (choices.removeAuxiliary) {
         for (const QString& dir : programDirs)
-            if (fs::DirExists(dir) && !removeAuxiliary(dir, log))
+            if (pf::DirExists(dir) && !removeAuxiliary(dir, log))
                 return false;
     }
     const QByteArray policies = policiesTemplate(choices.extensionUpdates);
     for (const QString& dir : programDirs) {
-        if (!fs::DirExists(dir))
+        if (!pf::DirExists(dir))
             continue;
         const bool ok = choices.writePolicies ? writePolicies(dir, policies, log) : removePolicies(dir, log);
         if (!ok)
