@@ -271,15 +271,12 @@ void FrmGrid::Form_Initialize()
 {
     const app::MyModState& mod = app::MyMod();
     setBackground(this, 0x000000);
-    LblNFO->move(LblNFO->x(), pf::twipsToPixels(60));
     Lbl_G1();
-    setInfoLine(QStringLiteral("about:config - impostazioni ") + mod.DefaultSetName + QLatin1Char(' '));
     for (std::size_t i = 1; i < TxtAdd.size(); ++i)
         setBackground(TxtAdd[i], StateGreen, QPalette::Base);
     setWindowSizeTwips(NormalWidthTwips, NormalHeightTwips);
-    LblNFO->setGeometry(0, LblNFO->y(), pf::twipsToPixels(11775), LblNFO->height());
     XPbtnGrid[2]->move(XPbtnGrid[4]->pos());
-    LblNFO->move(CellGrid[0]->x(), LblNFO->y());
+    LblNFO->setGeometry(CellGrid[0]->x(), pf::twipsToPixels(60), pf::twipsToPixels(11775), LblNFO->height());
 
     aTab->setTabCaption(0, QStringLiteral("  GRIGLIA  "));
     aTab->setTabCaption(1, QStringLiteral("  EDITOR GRIGLIA  "));
