@@ -16,6 +16,8 @@ const QString StoreSource = QStringLiteral("XMLIni");
 // The recordset service's "unspecified error", which it raises for a file it
 // cannot read as a persisted rowset.
 constexpr int DamagedStoreError = -2147467259;
+// A row number outside the cache of the last search.
+constexpr int NoSuchRowError = -1000;
 
 [[noreturn]] void damaged(const QString& path, const QString& reason)
 {
@@ -49,6 +51,11 @@ QString storeText(const QVariant& value)
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return value.toString();
+}
+
+bool isStoreFileError(const pf::RuntimeError& error)
+{
+    return error.source() == StoreSource && error.number() != NoSuchRowError;
 }
 
 std::vector<StoreRow> readStoreFile(const QString& path)
@@ -222,7 +229,7 @@ int cXML::Count() const
 const cXML::CachedRow& cXML::cachedRow(int iRow) const
 {
     if (iRow < 0 || iRow > Count())
-        throw pf::RuntimeError(-1000, StoreSource, QStringLiteral("No such row"));
+        throw pf::RuntimeError(NoSuchRowError, StoreSource, QStringLiteral("No such row"));
     return m_rows[static_cast<std::size_t>(iRow)];
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtimeerror.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -27,6 +29,10 @@ std::vector<StoreRow> readStoreFile(const QString& path);
 void writeStoreFile(const QString& path, const std::vector<StoreRow>& rows);
 // A value as the store writes and reads it: Booleans as True / False.
 QString storeText(const QVariant& value);
+// True for an error of the store's file (it cannot be read, is damaged or
+// cannot be written); false for a row asked for past the last search and
+// for errors from elsewhere.
+bool isStoreFileError(const platform::RuntimeError& error);
 
 // A small keyed table of setting rows kept in one file. Every operation opens
 // the file, works on the table and closes it; the rows found by the last

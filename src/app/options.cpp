@@ -30,11 +30,6 @@ constexpr int InvalidPropertyValue = 380;
                            QStringLiteral("Control array element '%1' doesn't exist").arg(index));
 }
 
-bool isDamagedStore(const pf::RuntimeError& error)
-{
-    return error.source() == QLatin1String("XMLIni") && error.number() != -1000;
-}
-
 // Moves a damaged settings file aside, so that the next save does not
 // overwrite what the user may still want.
 void keepDamagedFile(const QString& path)
@@ -115,7 +110,7 @@ void CaricaOpzioniXML(OptionsView& view)
         for (int r = 1; r <= store.Count(); ++r)
             mod.GridZoom = pf::CBool(store.GetValue(r));
     } catch (const pf::RuntimeError& error) {
-        if (isDamagedStore(error))
+        if (isStoreFileError(error))
             keepDamagedFile(mod.OptionsFile);
         ShowRoutineError(QStringLiteral(" CaricaOpzioniXML()"), error.number(), error.description());
     }
