@@ -141,8 +141,7 @@ void FrmGrid::buildControls()
     for (std::size_t i = 0; i < XPbtnGrid.size(); ++i) {
         XPbtn* button = XPbtnGrid[i];
         connect(button, &XPbtn::Click, this, [this, i] { XPbtnGrid_Click(int(i)); });
-        connect(button, &XPbtn::MouseIn, button, [button](short&) { button->setForeColor(0xFF0000); });
-        connect(button, &XPbtn::MouseOut, button, [button](short&) { button->setForeColor(0); });
+        app::blueWhilePointedAt(button);
     }
 }
 

@@ -104,6 +104,8 @@ private:
     void continueToEditor();
     void save();
     bool saveUserJsFiles(UserJsReport& report);
+    // user.js from both grids, the view grid refreshed first.
+    QByteArray userJsContent();
     void showNoProfileMessage();
     void focusGrid(controls::grid::CellGrid& grid);
     QString setName() const;

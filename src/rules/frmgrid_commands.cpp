@@ -139,8 +139,7 @@ bool FrmGrid::saveUserJsFiles(UserJsReport& report)
     if (standard) {
         if (mod.ProfilePos == 0 || mod.ProfileDirs.empty() || mod.ProfileDirs[0].trimmed().isEmpty())
             return false;
-        CellGrid[0]->Refresh();
-        report = writeUserJsToProfiles(mod.ProfileDirs, mod.ProfilePos, userJsBytes(rowsOf(0), rowsOf(1)));
+        report = writeUserJsToProfiles(mod.ProfileDirs, mod.ProfilePos, userJsContent());
         return true;
     }
     if (!app::DirExists(app::GetFolderPart(mod.UserJsPath)))

@@ -125,11 +125,16 @@ void FrmGrid::SalvaGrid_DEBUG(const QString& PathFile)
                               failureText(written.error, PathFile));
 }
 
+QByteArray FrmGrid::userJsContent()
+{
+    CellGrid[0]->Refresh();
+    return userJsBytes(rowsOf(0), rowsOf(1));
+}
+
 UserJsReport FrmGrid::SalvaUserJS(const QString& GridStructure)
 {
     Q_UNUSED(GridStructure);
-    CellGrid[0]->Refresh();
-    return writeUserJsFile(app::MyMod().UserJsPath, userJsBytes(rowsOf(0), rowsOf(1)));
+    return writeUserJsFile(app::MyMod().UserJsPath, userJsContent());
 }
 
 } // namespace vantrel::rules

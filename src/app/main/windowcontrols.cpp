@@ -59,10 +59,15 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
             button->setPicture(platform::Picture::icon(image));
         }
     }
+    blueWhilePointedAt(button);
+    return button;
+}
+
+void blueWhilePointedAt(controls::XPbtn* button)
+{
     QObject::connect(button, &controls::XPbtn::MouseIn, button,
                      [button](short&) { button->setForeColor(0xFF0000); });
     QObject::connect(button, &controls::XPbtn::MouseOut, button, [button](short&) { button->setForeColor(0); });
-    return button;
 }
 
 BusyButton::BusyButton(controls::XPbtn* button)

@@ -25,9 +25,12 @@ QComboBox* makeLanguageBox(QWidget* parent);
 // control's own hand pointer, Tahoma 8.25, the program's sounds, and a
 // picture of pictureSize pixels (0: none) from the style's standard icons,
 // above the caption on the large buttons (style 4), beside it on the others.
-// Pointing at the button turns its text blue, leaving turns it black again.
+// Pointing at the button turns its text blue (blueWhilePointedAt).
 controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize,
                             QStyle::StandardPixmap picture = QStyle::SP_CustomBase);
+
+// Pointing at the button turns its text blue, leaving turns it black again.
+void blueWhilePointedAt(controls::XPbtn* button);
 
 // The pointer of a button while its click is handled (13) and after it (99),
 // with the application's busy pointer over the whole work.
