@@ -10,7 +10,6 @@
 #include "app/windowslot.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QPixmap>
 
 namespace vantrel::app {

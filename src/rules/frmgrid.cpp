@@ -192,9 +192,7 @@ void FrmGrid::buildPageEditor()
     Shape = new QFrame(page);
     setTwipsGeometry(*Shape, 0, 0, 9375, 1425);
     Shape->setFrameShape(QFrame::Box);
-    QPalette grey = Shape->palette();
-    grey.setColor(QPalette::WindowText, pf::toQColor(0xC0C0C0));
-    Shape->setPalette(grey);
+    setTextColour(Shape, 0xC0C0C0);
 
     const int labelLeft[] = {120, 6480, 7888, 120};
     const int labelTop[] = {120, 120, 120, 765};

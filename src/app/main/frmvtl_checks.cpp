@@ -207,6 +207,4 @@ void FrmVTL::Carica_Lingua()
         editor->applyLanguageTexts();
 }
 
-// -----------------------------------------------------------------------------
-
 } // namespace vantrel::app
