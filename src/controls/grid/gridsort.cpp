@@ -174,6 +174,10 @@ void CellGridModel::SortRange(int from, int to, int col, int sortType)
     else
         parallelStableSort(keyed, [](const auto& a, const auto& b) { return a.first->compare(*b.first) < 0; });
     writeBack(keyed);
+    // Freeing a million keys is work too: done side by side.
+    forSlices(count, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) keys[i].reset();
+    });
 }
 
 void CellGridModel::SortSecondary()

@@ -44,8 +44,28 @@ void forSlices(std::size_t count, Body body, std::size_t sliceMin = SortSliceMin
     for (std::thread& thread : threads) thread.join();
 }
 
+// How many of the first k elements of the stable merge of a (size n) and
+// b (size m) come from a; on ties a's elements come first.
+template <typename It, typename Less>
+std::size_t mergeSplit(It a, std::size_t n, It b, std::size_t m, std::size_t k, Less& less)
+{
+    std::size_t lo = k > m ? k - m : 0;
+    std::size_t hi = std::min(k, n);
+    while (lo < hi) {
+        const std::size_t i = (lo + hi) / 2;
+        const std::size_t j = k - i;
+        // Too few from a: a[i] does not go after b[j - 1].
+        if (j > 0 && !less(b[std::ptrdiff_t(j - 1)], a[std::ptrdiff_t(i)]))
+            lo = i + 1;
+        else
+            hi = i;
+    }
+    return lo;
+}
+
 // std::stable_sort, with the slices sorted side by side and then merged in
 // pairs; merging keeps the left slice first on ties, so the result is stable.
+// Each merge is itself cut into pieces that the workers merge side by side.
 template <typename T, typename Less>
 void parallelStableSort(std::vector<T>& items, Less less)
 {
@@ -69,26 +89,30 @@ void parallelStableSort(std::vector<T>& items, Less less)
     std::vector<T> buffer(count);
     while (runs.size() > 1) {
         std::vector<std::pair<std::size_t, std::size_t>> merged;
+        for (std::size_t r = 0; r < runs.size(); r += 2)
+            merged.emplace_back(runs[r].first, r + 1 < runs.size() ? runs[r + 1].second : runs[r].second);
+        // Every pair gets workers / pairs pieces of about equal output length.
+        const std::size_t pieces = std::max<std::size_t>(1, workers / merged.size());
         threads.clear();
-        for (std::size_t i = 0; i < runs.size(); i += 2) {
-            const auto left = runs[i];
-            if (i + 1 == runs.size()) {
-                threads.emplace_back([&, left] {
-                    std::move(items.begin() + std::ptrdiff_t(left.first), items.begin() + std::ptrdiff_t(left.second),
-                              buffer.begin() + std::ptrdiff_t(left.first));
+        for (std::size_t r = 0; r < runs.size(); r += 2) {
+            const auto left = runs[r];
+            const auto right = r + 1 < runs.size() ? runs[r + 1] : std::make_pair(left.second, left.second);
+            const auto a = items.begin() + std::ptrdiff_t(left.first);
+            const auto b = items.begin() + std::ptrdiff_t(right.first);
+            const std::size_t n = left.second - left.first;
+            const std::size_t m = right.second - right.first;
+            for (std::size_t p = 0; p < pieces; ++p) {
+                threads.emplace_back([&, a, b, n, m, p, out = left.first] {
+                    const std::size_t k0 = (n + m) * p / pieces;
+                    const std::size_t k1 = (n + m) * (p + 1) / pieces;
+                    const std::size_t i0 = mergeSplit(a, n, b, m, k0, less);
+                    const std::size_t i1 = mergeSplit(a, n, b, m, k1, less);
+                    std::merge(std::make_move_iterator(a + std::ptrdiff_t(i0)), std::make_move_iterator(a + std::ptrdiff_t(i1)),
+                               std::make_move_iterator(b + std::ptrdiff_t(k0 - i0)),
+                               std::make_move_iterator(b + std::ptrdiff_t(k1 - i1)),
+                               buffer.begin() + std::ptrdiff_t(out + k0), less);
                 });
-                merged.push_back(left);
-                continue;
             }
-            const auto right = runs[i + 1];
-            threads.emplace_back([&, left, right] {
-                std::merge(std::make_move_iterator(items.begin() + std::ptrdiff_t(left.first)),
-                           std::make_move_iterator(items.begin() + std::ptrdiff_t(left.second)),
-                           std::make_move_iterator(items.begin() + std::ptrdiff_t(right.first)),
-                           std::make_move_iterator(items.begin() + std::ptrdiff_t(right.second)),
-                           buffer.begin() + std::ptrdiff_t(left.first), less);
-            });
-            merged.emplace_back(left.first, right.second);
         }
         for (std::thread& thread : threads) thread.join();
         items.swap(buffer);

@@ -1,0 +1,36 @@
+#include "controls/grid/gridsortparallel.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace vantrel::controls::grid;
+
+// Many equal keys: only a stable sort gives exactly std::stable_sort's order.
+TEST(ParallelStableSort, MatchesStdStableSort)
+{
+    for (const std::size_t count : {std::size_t(10), std::size_t(100000), std::size_t(300001)}) {
+        QRandomGenerator random(7);
+        std::vector<std::pair<int, int>> items(count);
+        for (std::size_t i = 0; i < count; ++i) items[i] = {int(random.bounded(50)), int(i)};
+        auto expected = items;
+        const auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::stable_sort(expected.begin(), expected.end(), less);
+        parallelStableSort(items, less);
+        EXPECT_EQ(items, expected) << count;
+    }
+}
+
+TEST(ForSlices, CoversTheRangeOnce)
+{
+    for (const std::size_t count : {std::size_t(0), std::size_t(5), std::size_t(250000)}) {
+        std::vector<std::atomic<int>> seen(count);
+        forSlices(count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) ++seen[i];
+        });
+        std::size_t once = 0;
+        for (const auto& s : seen) once += s == 1;
+        EXPECT_EQ(once, count);
+    }
+}
