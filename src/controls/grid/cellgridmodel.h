@@ -22,9 +22,10 @@ namespace vantrel::controls::grid {
 // position". The widget lends itself as the Listener: the model asks it to
 // paint, scroll and measure, and reports the grid's events through it.
 //
-// cellgridmodel.cpp        columns, rows, selection, the current cell
+// cellgridmodel.cpp        settings, columns, column order
+// cellgridmodelrows.cpp    rows, selection, the current cell, row properties
 // cellgridmodelcells.cpp   cells, formats, totals
-// gridsort.cpp             Sort and its comparison kinds
+// gridsort.cpp             Sort and its comparison kinds (gridsortparallel.h: worker threads)
 // gridfilter.cpp           FixRef, FindItem, FilterOn, FilterOff, visible-row index
 // gridcsv.cpp              ExportGrid
 // gridlayoutstore.cpp      column order and widths in the settings area
