@@ -368,6 +368,8 @@ private:
     int findOrMakeFormat(const CellFormat& wanted);
     void releaseFormat(int index);
     void writeCellText(int vRow, int vCol, const QString& text, bool keepTotals);
+    bool cellBit(int vRow, int vCol, std::uint16_t bit) const;
+    void setCellBit(int vRow, int vCol, std::uint16_t bit, bool value);
 
     // Rows.
     void clearRows(bool redrawOff);

@@ -301,23 +301,29 @@ void CellGridModel::setCellImage(int vRow, int vCol, const QVariant& value)
     m_listener->repaint();
 }
 
-#define VANTREL_CELL_BIT(Getter, Setter, Bit)                                              \
-    bool CellGridModel::Getter(int vRow, int vCol) const                                   \
-    {                                                                                      \
-        return FixRef(vRow, vCol) && TestFlag(cellAt(storageOf(vRow), vCol).CellFlags, Bit); \
-    }                                                                                      \
-    void CellGridModel::Setter(int vRow, int vCol, bool value)                             \
-    {                                                                                      \
-        if (!FixRef(vRow, vCol)) return;                                                   \
-        FlagSet(cellAt(storageOf(vRow), vCol).CellFlags, Bit, value);                      \
-        m_listener->repaint();                                                             \
-    }
+bool CellGridModel::cellBit(int vRow, int vCol, std::uint16_t bit) const
+{
+    return FixRef(vRow, vCol) && TestFlag(cellAt(storageOf(vRow), vCol).CellFlags, bit);
+}
 
-VANTREL_CELL_BIT(CellFontBold, setCellFontBold, CellFlagBold)
-VANTREL_CELL_BIT(CellFontItalic, setCellFontItalic, CellFlagItalic)
-VANTREL_CELL_BIT(CellFontUnderline, setCellFontUnderline, CellFlagUnderline)
-VANTREL_CELL_BIT(CellWordWrap, setCellWordWrap, CellFlagWordWrap)
-#undef VANTREL_CELL_BIT
+void CellGridModel::setCellBit(int vRow, int vCol, std::uint16_t bit, bool value)
+{
+    if (!FixRef(vRow, vCol)) return;
+    FlagSet(cellAt(storageOf(vRow), vCol).CellFlags, bit, value);
+    m_listener->repaint();
+}
+
+bool CellGridModel::CellFontBold(int vRow, int vCol) const { return cellBit(vRow, vCol, CellFlagBold); }
+void CellGridModel::setCellFontBold(int vRow, int vCol, bool value) { setCellBit(vRow, vCol, CellFlagBold, value); }
+bool CellGridModel::CellFontItalic(int vRow, int vCol) const { return cellBit(vRow, vCol, CellFlagItalic); }
+void CellGridModel::setCellFontItalic(int vRow, int vCol, bool value) { setCellBit(vRow, vCol, CellFlagItalic, value); }
+bool CellGridModel::CellFontUnderline(int vRow, int vCol) const { return cellBit(vRow, vCol, CellFlagUnderline); }
+void CellGridModel::setCellFontUnderline(int vRow, int vCol, bool value)
+{
+    setCellBit(vRow, vCol, CellFlagUnderline, value);
+}
+bool CellGridModel::CellWordWrap(int vRow, int vCol) const { return cellBit(vRow, vCol, CellFlagWordWrap); }
+void CellGridModel::setCellWordWrap(int vRow, int vCol, bool value) { setCellBit(vRow, vCol, CellFlagWordWrap, value); }
 
 QString CellGridModel::CellTag(int vRow, int vCol) const
 {
