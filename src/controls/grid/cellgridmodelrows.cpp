@@ -36,6 +36,7 @@ bool isNumericValue(const QVariant& value)
 
 // ---- Rows -----------------------------------------------------------------------
 
+// One flag bit at a time, so that the selected and checked counts follow it.
 void CellGridModel::setRowFlag(RowRecord& row, std::uint16_t mask, bool value)
 {
     const bool was = TestFlag(row.RowFlags, mask);
@@ -123,7 +124,8 @@ void CellGridModel::removeStorageRow(int vRow)
         if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
         m_columns[std::size_t(c)].ColTotal -= number(textOf(s, c));
     }
-    setRowFlag(row, RowFlagSelected | RowFlagChecked, false);
+    setRowFlag(row, RowFlagSelected, false);
+    setRowFlag(row, RowFlagChecked, false);
     if (!row.RowVisible) --m_hiddenCount;
 
     m_rows.erase(m_rows.begin() + s);
@@ -193,7 +195,8 @@ void CellGridModel::DeleteSelected()
                 if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
                 m_columns[std::size_t(c)].ColTotal -= number(textOf(int(s), c));
             }
-            setRowFlag(row, RowFlagSelected | RowFlagChecked, false);
+            setRowFlag(row, RowFlagSelected, false);
+            setRowFlag(row, RowFlagChecked, false);
             if (!row.RowVisible) --m_hiddenCount;
             continue;
         }

@@ -1,9 +1,11 @@
 #include "controls/grid/cellgridmodel.h"
 
 #include "cellgridmodel_recorder.h"
+#include "controls/grid/rval.h"
 #include "platform/runtimeerror.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace vantrel::controls::grid;
@@ -599,4 +601,65 @@ TEST_F(CellGridModelTest, FixRefResolvesReferences)
     EXPECT_EQ(col, 2);
     col = 3;
     EXPECT_FALSE(model.FixRef(row, col));
+}
+
+// Random edits, sorts, filters and removals keep the model's bookkeeping
+// consistent: the order map, the format counts, the running totals and the counts.
+TEST(CellGridModelInvariants, HoldUnderRandomOperations)
+{
+    QRandomGenerator random(2024);
+    CellGridModel model;
+    model.setMultiSelect(1);
+    model.AddColumn(QString(), 500, 4, ColTypeNumber);
+    model.AddColumn(QString(), 500, 4, ColTypeBoolean);
+    model.AddColumn();
+    const auto number = [&] { return QString::number(int(random.bounded(20)) - 5); };
+    for (int step = 0; step < 2000; ++step) {
+        const int rows = model.ItemCount();
+        const int r = rows > 0 ? int(random.bounded(rows)) : 0;
+        switch (random.bounded(12)) {
+        case 0: case 1: case 2:
+            model.AddRow(number() + QLatin1Char('\t') + number() + QStringLiteral("\tt") + number(),
+                         int(random.bounded(rows + 2)) - 1, random.bounded(2) == 0);
+            break;
+        case 3: model.RemoveRow(r); break;
+        case 4: model.setCellText(r, int(random.bounded(3)), number()); break;
+        case 5: model.setCellValue(r, int(random.bounded(3)), number()); break;
+        case 6: model.setCellChecked(r, 1, random.bounded(2) == 0); break;
+        case 7: model.setCellBackColor(r, int(random.bounded(3)), random.bounded(3)); break;
+        case 8: model.setRowSelected(r, true); break;
+        case 9: model.Sort(int(random.bounded(3)), 1 + int(random.bounded(2)), int(random.bounded(3)), -1); break;
+        case 10: model.FilterOn(QStringLiteral("1"), 0, SearchContains); break;
+        case 11:
+            if (random.bounded(20) == 0) model.DeleteSelected();
+            else model.FilterOff();
+            break;
+        }
+
+        ASSERT_EQ(int(model.rowOrder().size()), model.ItemCount());
+        std::vector<int> sorted = model.rowOrder();
+        std::sort(sorted.begin(), sorted.end());
+        for (int i = 0; i < int(sorted.size()); ++i) ASSERT_EQ(sorted[std::size_t(i)], i) << "step " << step;
+
+        int references = 0;
+        for (int f = 0; f < model.FormatCount(); ++f) references += model.formatEntry(f).RefCount;
+        ASSERT_EQ(references, model.ItemCount() * model.Cols()) << "step " << step;
+
+        int selected = 0, checked = 0, visible = 0;
+        double totals[3] = {0, 0, 0};
+        for (int row = 0; row < model.ItemCount(); ++row) {
+            selected += model.RowSelected(row);
+            checked += model.RowChecked(row);
+            visible += model.RowVisible(row);
+            for (int c = 0; c < 3; ++c) totals[c] += rVal(model.cellTextView(row, c));
+            ASSERT_EQ(model.CellChecked(row, 1) || model.cellTextView(row, 1) == QStringLiteral("True"),
+                      model.CellChecked(row, 1)) << "step " << step;
+        }
+        ASSERT_EQ(model.SelectedCount(), selected) << "step " << step;
+        ASSERT_EQ(model.CheckedCount(), checked) << "step " << step;
+        ASSERT_EQ(model.visibleRowCount(), visible) << "step " << step;
+        ASSERT_NEAR(model.TotalsCol(0), totals[0], 1e-6) << "step " << step;
+        ASSERT_NEAR(model.TotalsCol(2), totals[2], 1e-6) << "step " << step;
+        ASSERT_LE(model.Row(), model.LastRow());
+    }
 }
