@@ -617,7 +617,7 @@ TEST(CellGridModelInvariants, HoldUnderRandomOperations)
     for (int step = 0; step < 2000; ++step) {
         const int rows = model.ItemCount();
         const int r = rows > 0 ? int(random.bounded(rows)) : 0;
-        switch (random.bounded(12)) {
+        switch (random.bounded(13)) {
         case 0: case 1: case 2:
             model.AddRow(number() + QLatin1Char('\t') + number() + QStringLiteral("\tt") + number(),
                          int(random.bounded(rows + 2)) - 1, random.bounded(2) == 0);
@@ -634,6 +634,10 @@ TEST(CellGridModelInvariants, HoldUnderRandomOperations)
             if (random.bounded(20) == 0) model.DeleteSelected();
             else model.FilterOff();
             break;
+        case 12:
+            if (model.Cols() < 5 && random.bounded(50) == 0)
+                model.AddColumn(QString(), 500, 4, ColTypeNumber, QString(), QString(), 4, false, 1);
+            break;
         }
 
         ASSERT_EQ(int(model.rowOrder().size()), model.ItemCount());
@@ -646,20 +650,21 @@ TEST(CellGridModelInvariants, HoldUnderRandomOperations)
         ASSERT_EQ(references, model.ItemCount() * model.Cols()) << "step " << step;
 
         int selected = 0, checked = 0, visible = 0;
-        double totals[3] = {0, 0, 0};
+        std::vector<double> totals(std::size_t(model.Cols()), 0.0);
         for (int row = 0; row < model.ItemCount(); ++row) {
             selected += model.RowSelected(row);
             checked += model.RowChecked(row);
             visible += model.RowVisible(row);
-            for (int c = 0; c < 3; ++c) totals[c] += rVal(model.cellTextView(row, c));
-            ASSERT_EQ(model.CellChecked(row, 1) || model.cellTextView(row, 1) == QStringLiteral("True"),
-                      model.CellChecked(row, 1)) << "step " << step;
+            for (int c = 0; c < model.Cols(); ++c) totals[std::size_t(c)] += rVal(model.cellTextView(row, c));
+            ASSERT_EQ(model.CellChecked(row, 1), rVal(model.cellTextView(row, 1)) != 0) << "step " << step;
         }
         ASSERT_EQ(model.SelectedCount(), selected) << "step " << step;
         ASSERT_EQ(model.CheckedCount(), checked) << "step " << step;
         ASSERT_EQ(model.visibleRowCount(), visible) << "step " << step;
-        ASSERT_NEAR(model.TotalsCol(0), totals[0], 1e-6) << "step " << step;
-        ASSERT_NEAR(model.TotalsCol(2), totals[2], 1e-6) << "step " << step;
+        for (int c = 0; c < model.Cols(); ++c) {
+            if (c == 1) continue;   // check-box toggles keep the sum by design
+            ASSERT_NEAR(model.TotalsCol(c), totals[std::size_t(c)], 1e-6) << "step " << step << " col " << c;
+        }
         ASSERT_LE(model.Row(), model.LastRow());
     }
 }
