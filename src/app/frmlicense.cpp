@@ -16,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 
@@ -169,6 +171,9 @@ void FrmLicense::EULA()
     XPcmdOK[0]->setCaption(row.continueCaption);
     XPcmdOK[1]->setCaption(row.closeCaption);
     ChkOK->setText(row.acceptCaption);
+    // The longer captions need more room than the box was laid out for
+    // (Linux fonts run wider); it grows towards the language box.
+    ChkOK->resize(std::max(ChkOK->width(), ChkOK->sizeHint().width()), ChkOK->height());
     mod.AppTitle = ApplicationTitle();
     setWindowTitle(mod.AppTitle + QStringLiteral("  | EULA|"));
 }

@@ -76,6 +76,17 @@ TEST_F(Agreement, ChoosingALanguageShowsItsTextAndCaptions)
     EXPECT_EQ(MyMod().LangFile, paths().languageFile("italiano.lng"));
 }
 
+TEST_F(Agreement, EveryAcceptCaptionFitsItsBox)
+{
+    FrmLicense& window = frmLicense();
+    for (const char* language : {"ENGLISH", "ITALIANO", "ESPANOL", "FRENCH"}) {
+        window.CmbLNG->setCurrentIndex(window.CmbLNG->findText(language));
+        window.CmbLNG_Click();
+        EXPECT_LE(window.ChkOK->sizeHint().width(), window.ChkOK->width()) << language;
+        EXPECT_LE(window.ChkOK->geometry().right(), window.CmbLNG->geometry().left()) << language;
+    }
+}
+
 TEST_F(Agreement, ContinueNeedsTheTickAndAcceptsOnAnyButtonPress)
 {
     FrmLicense& window = frmLicense();
