@@ -1,5 +1,6 @@
 // The frame: a full redraw of the main window's style-6 frames (which the
 // blink timers cause every 2 s) and of every style at a window's size.
+#include "benchapplication.h"
 #include "controls/framebox.h"
 #include "platform/propertybag.h"
 
@@ -12,20 +13,9 @@ using vantrel::controls::FrameBox;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_framebox";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 std::unique_ptr<FrameBox> frame(int style, int width, int height)
 {
-    application();
+    benchApplication();
     auto box = std::make_unique<FrameBox>();
     vantrel::platform::PropertyBag design;   // the main window's frames
     design.write(QStringLiteral("Style"), style);

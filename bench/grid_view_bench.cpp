@@ -9,6 +9,7 @@
 //
 //   bench_grid_view                               every size
 //   bench_grid_view --benchmark_filter='/10000$'  the smallest size only (CI)
+#include "benchapplication.h"
 #include "controls/grid/cellgrid.h"
 
 #include <QApplication>
@@ -30,21 +31,6 @@ namespace {
 
 constexpr int Columns = 6;
 constexpr QSize Viewport(760, 860);
-
-// The application and the grids live until the process ends and are never
-// destroyed: at exit Qt's own globals go first, and a widget destroyed after
-// them would crash. They stay reachable, so the leak checker is silent.
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_grid_view";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 QFont benchFont()
 {
@@ -87,9 +73,11 @@ CellGrid* makeGrid(int rows)
     return grid;
 }
 
+// The grids, like the application, live until the process ends and are never
+// destroyed: a widget destroyed after Qt's own globals would crash.
 CellGrid& gridOf(int rows)
 {
-    application();
+    benchApplication();
     static std::map<int, CellGrid*> grids;
     CellGrid*& slot = grids[rows];
     if (!slot)
@@ -104,7 +92,7 @@ struct Peer {
 
 Peer& peerOf(int rows)
 {
-    application();
+    benchApplication();
     static std::map<int, Peer*> peers;
     Peer*& slot = peers[rows];
     if (!slot) {

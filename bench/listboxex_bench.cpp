@@ -2,6 +2,7 @@
 // any length, the log's own add-refresh-scroll per line, and sorting. Each
 // measured step ends with the list painted, as the next turn of the event
 // loop would paint it.
+#include "benchapplication.h"
 #include "controls/listboxex.h"
 #include "platform/propertybag.h"
 
@@ -14,17 +15,6 @@
 using vantrel::controls::ListBoxEx;
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_listboxex";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 QString logLine(int i)
 {
@@ -41,7 +31,7 @@ void paint(ListBoxEx& list)
 
 std::unique_ptr<ListBoxEx> eventLog(int lines)
 {
-    application();
+    benchApplication();
     auto list = std::make_unique<ListBoxEx>();
     list->resize(420, 129);
     vantrel::platform::PropertyBag design;    // the event log's design settings
@@ -112,7 +102,7 @@ BENCHMARK(BM_AppendRefreshScrollPerLine)->Iterations(10'000)->Unit(benchmark::kM
 
 void BM_SortLines(benchmark::State& state)
 {
-    application();
+    benchApplication();
     ListBoxEx list;
     list.resize(420, 129);
     auto* random = QRandomGenerator::global();

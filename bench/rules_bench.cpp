@@ -1,6 +1,7 @@
 // The rules editor at 100,000 rules: CaricaGriglia of a view and of an editor
 // rules file, SalvaUserGrids of both grids, and user.js built from both grids
 // and written. The files live in a temporary folder made before timing.
+#include "benchapplication.h"
 #include "app/mymod.h"
 #include "controls/grid/cellgrid.h"
 #include "platform/files.h"
@@ -19,22 +20,11 @@ namespace {
 
 constexpr int Rules = 100000;
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_rules";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // A program folder with a view file and an editor file of `Rules` lines each.
 struct Setup {
     Setup()
     {
-        application();
+        benchApplication();
         vantrel::app::resetMyMod(vantrel::app::AppPaths(dir.path()));
         auto& mod = vantrel::app::MyMod();
         mod.RulesFileC1 = dir.filePath(QStringLiteral("C1.txt"));

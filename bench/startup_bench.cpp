@@ -3,6 +3,7 @@
 // and the interface texts, and showing the main window. The program folder is
 // a copy of the shipped data/ with the agreement accepted and the splash
 // option cleared, built once outside the timed loop.
+#include "benchapplication.h"
 #include "app/apppaths.h"
 #include "app/main/frmvtl.h"
 #include "app/mymod.h"
@@ -21,17 +22,6 @@ using namespace vantrel::app;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void copyTree(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -45,7 +35,7 @@ void copyTree(const QString& from, const QString& to)
 
 void StartupToMainWindow(benchmark::State& state)
 {
-    application();
+    benchApplication();
     const vantrel::platform::ScopedMsgBoxHandler boxes;
     QTemporaryDir program, locks;
     // The shipped data folder beside this source file (CMake compiles it by its full path).

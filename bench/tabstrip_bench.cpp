@@ -1,5 +1,6 @@
 // The tab strip: the rules editor's strip (style 2, 785 x 137) repaints on
 // every pointer move while hot tracking; each style's full repaint.
+#include "benchapplication.h"
 #include "controls/tabstrip.h"
 #include "platform/propertybag.h"
 
@@ -13,20 +14,9 @@ using vantrel::controls::TabStrip;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_tabstrip";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 std::unique_ptr<TabStrip> editorStrip(int style)
 {
-    application();
+    benchApplication();
     auto strip = std::make_unique<TabStrip>();
     vantrel::platform::PropertyBag design;   // the rules editor's aTab
     design.write(QStringLiteral("Style"), style);

@@ -1,6 +1,7 @@
 // The push button and the text box: a full repaint at the sizes the windows
 // use. A button repaints on every state change (hover, press, leave) and on
 // every ForeColor change the windows make in MouseIn and MouseOut.
+#include "benchapplication.h"
 #include "controls/searchbox.h"
 #include "controls/xpbtn.h"
 #include "platform/propertybag.h"
@@ -17,17 +18,6 @@ using vantrel::platform::Picture;
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_xpbtn";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 Picture picture(int size)
 {
     QImage image(size, size, QImage::Format_RGB32);
@@ -39,7 +29,7 @@ Picture picture(int size)
 // style, width, height, picture size, picture position
 std::unique_ptr<XPbtn> button(int style, int width, int height, int pictureSize, int position)
 {
-    application();
+    benchApplication();
     auto b = std::make_unique<XPbtn>();
     vantrel::platform::PropertyBag design;
     design.write(QStringLiteral("ButtonStyle"), style);
@@ -81,7 +71,7 @@ BENCHMARK(BM_XPbtnForeColorRepaint)
 
 void BM_SearchBoxRepaint(benchmark::State& state)
 {
-    application();
+    benchApplication();
     SearchBox box;
     box.resize(249, 22);
     box.setText(QStringLiteral("/home/user/firefox"));
