@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -69,6 +70,23 @@ std::size_t mergeSplit(It a, std::size_t n, It b, std::size_t m, std::size_t k, 
 template <typename T, typename Less>
 void parallelStableSort(std::vector<T>& items, Less less)
 {
+    // Items already in order, or in the opposite order (what sorting a sorted
+    // column the other way gives), need no sort: one pass tells. The opposite
+    // order is turned round, and each run of equal items back again, which is
+    // the order a stable sort leaves them in.
+    if (std::is_sorted(items.begin(), items.end(), less))
+        return;
+    if (std::is_sorted(items.begin(), items.end(), [&less](const T& a, const T& b) { return less(b, a); })) {
+        std::reverse(items.begin(), items.end());
+        for (auto first = items.begin(); first != items.end();) {
+            auto last = std::next(first);
+            while (last != items.end() && !less(*first, *last))
+                ++last;
+            std::reverse(first, last);
+            first = last;
+        }
+        return;
+    }
     const std::size_t count = items.size();
     const unsigned workers = sortWorkers(count);
     if (workers <= 1) {

@@ -22,6 +22,29 @@ TEST(ParallelStableSort, MatchesStdStableSort)
     }
 }
 
+// Input already in order or in the opposite order, with runs of equal keys:
+// the result is still exactly std::stable_sort's.
+TEST(ParallelStableSort, OrderedAndOppositeInputStayStable)
+{
+    for (const bool opposite : {false, true}) {
+        for (const std::size_t count : {std::size_t(1), std::size_t(7), std::size_t(100000)}) {
+            std::vector<std::pair<int, int>> items(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const int key = int(i / 3);
+                items[i] = {opposite ? -key : key, int(i)};
+            }
+            auto expected = items;
+            const auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+            std::stable_sort(expected.begin(), expected.end(), less);
+            parallelStableSort(items, less);
+            EXPECT_EQ(items, expected) << count << (opposite ? " opposite" : " in order");
+        }
+    }
+    std::vector<std::pair<int, int>> none;
+    parallelStableSort(none, [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(ForSlices, CoversTheRangeOnce)
 {
     for (const std::size_t count : {std::size_t(0), std::size_t(5), std::size_t(250000)}) {
