@@ -1,6 +1,7 @@
 #include "app/languagetable.h"
 
 #include "app/mymod.h"
+#include "platform/conversions.h"
 #include "platform/files.h"
 #include "platform/textcodec.h"
 
@@ -16,16 +17,6 @@ constexpr int LinesRead = 101;
 // 101 lines of interface text fit many times over in this; a larger file is
 // not read past it.
 constexpr qint64 MaxBytesRead = 1 << 20;
-
-QString trimSpaces(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 } // namespace
 
@@ -88,8 +79,8 @@ QString decodeInterfaceText(const QByteArray& bytes)
 
 QString languageEntry(const QString& line)
 {
-    const QStringList fields = trimSpaces(line).split(QLatin1Char('|'));
-    return fields.size() >= 2 ? trimSpaces(fields[1]) : QString();
+    const QStringList fields = pf::Trim(line).split(QLatin1Char('|'));
+    return fields.size() >= 2 ? pf::Trim(fields[1]) : QString();
 }
 
 bool LoadLanguageFile(const QString& path)

@@ -22,6 +22,16 @@ QString CStr(double value)
     return text;
 }
 
+QString Trim(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 QString CStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 QString CStr(int value) { return QString::number(value); }
 

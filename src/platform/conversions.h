@@ -12,6 +12,9 @@ QString CStr(double value);   // up to 15 significant digits: 0.1 -> "0.1", 1e20
 QString CStr(bool value);     // "True" / "False"
 QString CStr(int value);
 
+// Trim: the text without the blanks (spaces only, not tabs) at both ends.
+QString Trim(const QString& text);
+
 // Val: lenient. Skips blanks, tabs and line feeds anywhere, reads the longest
 // numeric prefix ("12abc" -> 12), "&H1F" hexadecimal and "&O17" octal; 0 when
 // nothing numeric leads the text.

@@ -54,3 +54,11 @@ TEST(Conversions, CStrWritesNumbersAsTheRuntimeDoes)
     EXPECT_EQ(CStr(true), QStringLiteral("True"));
     EXPECT_EQ(CStr(false), QStringLiteral("False"));
 }
+
+TEST(Conversions, TrimTakesBlanksOnly)
+{
+    EXPECT_EQ(Trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(Trim(QStringLiteral("\ta\t")), QStringLiteral("\ta\t"));
+    EXPECT_EQ(Trim(QStringLiteral("   ")), QString());
+    EXPECT_EQ(Trim(QString()), QString());
+}

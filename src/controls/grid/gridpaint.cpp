@@ -1,5 +1,6 @@
 #include "controls/grid/gridpaint.h"
 
+#include "platform/conversions.h"
 #include "platform/units.h"
 
 namespace vantrel::controls::grid {
@@ -58,21 +59,12 @@ bool isWordChar(QChar ch)
     return ch.isLetterOrNumber() || ch == QLatin1Char('_');
 }
 
-QString trimmedSpaces(const QString& s)
-{
-    qsizetype first = 0, last = s.size();
-    while (first < last && s.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && s.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return s.mid(first, last - first);
-}
 } // namespace
 
 QString textWrap(const QString& text, int maxWidth, int maxLines, const QFontMetrics& metrics)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString s = trimmedSpaces(text);
+    QString s = platform::Trim(text);
     s.replace(crlf, QStringLiteral(" "));
     QString out, cur;
     qsizetype brk = 0;
@@ -82,9 +74,9 @@ QString textWrap(const QString& text, int maxWidth, int maxLines, const QFontMet
         if (!isWordChar(ch))
             brk = cur.size();
         if (brk != 0 && metrics.horizontalAdvance(cur) >= maxWidth) {
-            const QString piece = trimmedSpaces(cur.left(brk));
+            const QString piece = platform::Trim(cur.left(brk));
             out = out.isEmpty() ? piece : out + crlf + piece;
-            cur = trimmedSpaces(cur.mid(brk));
+            cur = platform::Trim(cur.mid(brk));
             brk = 0;
             if (maxLines != -1)
                 ++lines;
@@ -100,11 +92,11 @@ QString textWrap(const QString& text, int maxWidth, int maxLines, const QFontMet
         return out + crlf + cur;
     }
     if (lines < maxLines)
-        return out.isEmpty() ? trimmedSpaces(cur) : out + crlf + trimmedSpaces(cur);
+        return out.isEmpty() ? platform::Trim(cur) : out + crlf + platform::Trim(cur);
     if (!cur.isEmpty())
         cur = QStringLiteral(" ") + cur.left(cur.size() - 1);
     const QString t = out + cur;
-    return trimmedSpaces(t.left(std::max<qsizetype>(0, t.size() - 3))) + QStringLiteral("...");
+    return platform::Trim(t.left(std::max<qsizetype>(0, t.size() - 3))) + QStringLiteral("...");
 }
 
 QRect cellElementRect(int alignment, int left, int width, int yTop, int rowHeight, int w, int h, int rowNumberWidth)
