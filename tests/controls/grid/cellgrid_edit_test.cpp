@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -15,12 +16,7 @@ class GridEdit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 240);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 240));
         auto& m = grid.model();
         grid.setRedraw(false);
         m.AddColumn(QStringLiteral("Name"), 1500);

@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 #include "controls/grid/cellgridimagelist.h"
 
 #include <QTest>
@@ -22,12 +23,7 @@ protected:
     {
         images.add(solid(Qt::red), QStringLiteral("red"));
         images.add(solid(Qt::blue), QStringLiteral("blue"));
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 240);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 240));
         grid.setImageList(&images);
         grid.setRedraw(false);
         grid.model().AddColumn(QStringLiteral("Name"), 1800);

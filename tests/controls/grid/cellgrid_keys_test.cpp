@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -13,12 +14,7 @@ class GridKeys : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 200);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 200));
         grid.setTickSource([this] { return now; });
         auto& m = grid.model();
         grid.setRedraw(false);

@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 #include "platform/picture.h"
 
 #include <QLocale>
@@ -15,12 +16,7 @@ class GridLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 240);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 240));
         grid.setRedraw(false);
         grid.model().AddColumn(QStringLiteral("Text"), 1500);
         grid.model().AddColumn(QStringLiteral("On"), 600, 5, ColTypeBoolean);

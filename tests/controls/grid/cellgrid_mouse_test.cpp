@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -14,12 +15,7 @@ class GridMouse : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 300);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 300));
         auto& m = grid.model();
         grid.setRedraw(false);
         m.AddColumn(QStringLiteral("Rule"), 1500);

@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 #include "controls/grid/gridpaintcolor.h"
 #include "controls/grid/gridtheme.h"
 
@@ -19,12 +20,7 @@ class GridPaint : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(420, 200);
-        grid.show();
+        test::showGridForTest(grid, QSize(420, 200));
         grid.setThemeColor(ThemeCustom);
         grid.setThemeCustomColorFrom(From);
         grid.setThemeCustomColorTo(To);

@@ -1,4 +1,5 @@
 #include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
 #include "platform/propertybag.h"
 
 #include <QSignalSpy>
@@ -17,12 +18,7 @@ class GridFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        grid.setFont(font);
-        grid.setFontHeader(font);
-        grid.resize(400, 300);
-        grid.show();
+        test::showGridForTest(grid, QSize(400, 300));
     }
 
     void fill(int rows)

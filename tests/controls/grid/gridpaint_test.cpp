@@ -1,4 +1,5 @@
 #include "controls/grid/gridpaint.h"
+#include "gridtestfont.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,25 +9,16 @@
 using namespace vantrel::controls::grid;
 using namespace vantrel::platform;
 
-namespace {
-QFont testFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    return font;
-}
-} // namespace
-
 TEST(GridTextWrap, BreaksAtTheLastBreakPointBeforeTheWidth)
 {
-    const QFontMetrics fm(testFont());
+    const QFontMetrics fm(test::gridTestFont());
     const int w = fm.horizontalAdvance(QStringLiteral("alpha beta g"));
     EXPECT_EQ(textWrap(QStringLiteral("alpha beta gamma"), w, -1, fm), QStringLiteral("alpha beta\r\ngamma"));
 }
 
 TEST(GridTextWrap, CutsAfterMaxLinesWithAnEllipsis)
 {
-    const QFontMetrics fm(testFont());
+    const QFontMetrics fm(test::gridTestFont());
     const int w = fm.horizontalAdvance(QStringLiteral("alpha "));
     const QString out = textWrap(QStringLiteral("alpha beta gamma delta"), w, 2, fm);
     EXPECT_EQ(out.count(QStringLiteral("\r\n")), 1) << out.toStdString();
@@ -35,7 +27,7 @@ TEST(GridTextWrap, CutsAfterMaxLinesWithAnEllipsis)
 
 TEST(GridTextWrap, AWordIsNeverSplitAccentsAndDigitsIncluded)
 {
-    const QFontMetrics fm(testFont());
+    const QFontMetrics fm(test::gridTestFont());
     EXPECT_EQ(textWrap(QStringLiteral("lettersonly"), 5, -1, fm), QStringLiteral("lettersonly"));
     EXPECT_EQ(textWrap(QStringLiteral("perché città"), fm.horizontalAdvance(QStringLiteral("perch")), -1, fm),
               QStringLiteral("perché\r\ncittà"));
@@ -48,14 +40,14 @@ TEST(GridPaintText, CalcRectMeasuresWithoutDrawing)
     image.fill(Qt::white);
     {
         Canvas canvas(&image);
-        canvas.setFont(testFont());
+        canvas.setFont(test::gridTestFont());
         QRect r(0, 0, 100, 40);
         paintText(canvas, QStringLiteral("Wide"), r, dt::CalcRect | dt::SingleLine, 0);
         EXPECT_EQ(r.left(), 0);
-        EXPECT_EQ(r.width(), QFontMetrics(testFont()).horizontalAdvance(QStringLiteral("Wide")));
+        EXPECT_EQ(r.width(), QFontMetrics(test::gridTestFont()).horizontalAdvance(QStringLiteral("Wide")));
         QRect wrap(0, 0, 30, 0);
         paintText(canvas, QStringLiteral("one two three"), wrap, dt::CalcRect | dt::WordBreak, 0);
-        EXPECT_GT(wrap.height(), QFontMetrics(testFont()).height());
+        EXPECT_GT(wrap.height(), QFontMetrics(test::gridTestFont()).height());
     }
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -66,7 +58,7 @@ TEST(GridPaintText, AmpersandIsDrawnAsItself)
 {
     QImage image(60, 20, QImage::Format_RGB32);
     Canvas canvas(&image);
-    canvas.setFont(testFont());
+    canvas.setFont(test::gridTestFont());
     QRect a(0, 0, 60, 20), b(0, 0, 60, 20);
     paintText(canvas, QStringLiteral("A&B"), a, dt::CalcRect | dt::SingleLine, 0);
     paintText(canvas, QStringLiteral("AB"), b, dt::CalcRect | dt::SingleLine, 0);
