@@ -77,8 +77,10 @@ QString CaricaBinario(const QString& path)
 
 QString GetSpecialFolder(int csidl)
 {
+    // The platform gives folders without a final "/"; a Windows drive root
+    // such as "C:\" loses its backslash here.
     QString folder = pf::specialFolderPath(csidl);
-    if (folder.endsWith(QLatin1Char('\\')) || (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))))
+    if (folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);
     return folder;
 }
