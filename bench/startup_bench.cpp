@@ -38,9 +38,8 @@ void StartupToMainWindow(benchmark::State& state)
     benchApplication();
     const vantrel::platform::ScopedMsgBoxHandler boxes;
     QTemporaryDir program, locks;
-    // The shipped data folder beside this source file (CMake compiles it by its full path).
-    const QString shipped = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../data");
-    copyTree(QDir::cleanPath(shipped), program.path() + QStringLiteral("/data"));
+    // The shipped data folder of the source tree, wherever the benchmark runs from.
+    copyTree(QStringLiteral(VANTREL_SOURCE_DIR "/data"), program.path() + QStringLiteral("/data"));
     const AppPaths paths(program.path());
     QFile eula(paths.eulaFile());
     eula.open(QIODevice::WriteOnly);
@@ -58,8 +57,10 @@ void StartupToMainWindow(benchmark::State& state)
         resetMyMod(paths);
         const bool started = Main(paths, locks.path());
         benchmark::DoNotOptimize(started);
-        if (!started || !frmVTL().isVisible())
+        if (!started || !frmVTL().isVisible()) {
             state.SkipWithError("the main window did not open");
+            break;
+        }
         state.PauseTiming();
         releaseAllWindows();
         releaseInstanceLock();
