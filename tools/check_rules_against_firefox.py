@@ -1,39 +1,49 @@
 #!/usr/bin/env python3
-"""Check the shipped about:config rules against the default preferences of a Firefox.
+"""Check the shipped about:config rules against the default branch of a running Firefox.
 
-Reads the rules templates (data/$VTL-user/<language>/VTL-user-{D1,D2,C1,C2}.txt) and the
-default preference files of an installed Firefox: greprefs.js and the defaults/pref*/*.js
-files inside its omni.ja archives, then the loose default preference folders that a
-distribution package may add (for example Debian's vendor.js and /etc/firefox-esr), which
-override them as Firefox itself does. Every rule must name an existing preference, its
-default column must equal that preference's default value, its state must have the
-preference's type, and the four languages must carry the same rules.
+Reads the rules templates (data/$VTL-user/<language>/VTL-user-{D1,D2,C1,C2}.txt), starts
+the installed Firefox headless on a scratch profile and asks it over Marionette for its
+whole default branch: the preferences compiled into the program as well as those of its
+default preference files, the distribution's own included. Every rule must name a
+preference that has a default value there, its default column must equal that value,
+its state must have the preference's type, and the four languages must carry the same
+rules.
 
-Exit 0 when everything matches, 1 with a list of the problems otherwise. When no Firefox
-is installed the check is skipped: it prints SKIPPED and exits 0.
+Exit 0 when everything matches, 1 with a list of the problems otherwise, 2 when the
+check could not be made. When no Firefox is installed the check is skipped: it prints
+SKIPPED and exits 0.
 """
 
 import argparse
 import os
 import re
+import signal
 import sys
-import zipfile
+
+from firefoxsession import PROGRAM_NAMES, FirefoxError, FirefoxSession, program_in
 
 LANGUAGES = ("english", "italiano", "espanol", "french")
 VIEW_FILES = ("VTL-user-D1.txt", "VTL-user-C1.txt")
 EDITOR_FILES = ("VTL-user-D2.txt", "VTL-user-C2.txt")
 DEFAULT_FIREFOX_DIRS = ("/usr/lib/firefox-esr", "/usr/lib/firefox")
+POLICIES_ACTIVE = 1  # nsIEnterprisePolicies.ACTIVE
 
-# One pref call of a default preference file: pref("name", value[, locked|sticky]);
-PREF_CALL = re.compile(
-    r"""(?:^|[;\s])(?:pref|sticky_pref|lockPref)\s*\(\s*
-        (?P<name>"(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*')\s*,\s*
-        (?P<value>"(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*'|true|false|[-+]?\d+)
-        \s*(?:,\s*[a-z_]+\s*)?\)""",
-    re.VERBOSE | re.MULTILINE)
-COMMENTS = re.compile(r"""("(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*')|//[^\n]*|/\*.*?\*/|^\s*#[^\n]*""",
-                      re.DOTALL | re.MULTILINE)
-
+# Every preference that has a default value, with that value. A name that holds only a
+# user value (prefs.js, user.js) has none: reading it from the default branch throws.
+DEFAULT_BRANCH_SCRIPT = """
+const branch = Services.prefs.getDefaultBranch("");
+const prefs = {};
+for (const name of branch.getChildList("")) {
+  try {
+    switch (branch.getPrefType(name)) {
+      case branch.PREF_BOOL: prefs[name] = branch.getBoolPref(name); break;
+      case branch.PREF_INT: prefs[name] = branch.getIntPref(name); break;
+      case branch.PREF_STRING: prefs[name] = branch.getStringPref(name); break;
+    }
+  } catch (e) {}
+}
+return {prefs, policies: Services.policies.status, version: Services.appinfo.version};
+"""
 
 ESCAPES = re.compile(r"\\(u[0-9a-fA-F]{4}|x[0-9a-fA-F]{2}|.)")
 SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "b": "\b", "f": "\f", "v": "\v", "0": "\0"}
@@ -49,58 +59,22 @@ def unquote(literal):
     return ESCAPES.sub(resolve, literal[1:-1])
 
 
-def parse_prefs(text, prefs):
-    """Adds the pref() calls of one preference file to prefs: name -> Python value."""
-    text = COMMENTS.sub(lambda m: m.group(1) or " ", text)
-    for match in PREF_CALL.finditer(text):
-        value = match.group("value")
-        if value in ("true", "false"):
-            parsed = value == "true"
-        elif value[0] in "\"'":
-            parsed = unquote(value)
-        else:
-            parsed = int(value)
-        prefs[unquote(match.group("name"))] = parsed
-
-
-def is_default_pref_file(member):
-    """True for the members of omni.ja that Firefox loads into its default branch."""
-    return member.endswith(".js") and (
-        member == "greprefs.js"
-        or re.fullmatch(r"defaults/pref(erences)?/[^/]+\.js", member) is not None)
-
-
-def load_firefox_defaults(firefox_dir):
-    """The default branch as the installed Firefox builds it, with the files it came from."""
-    prefs, sources = {}, []
-    for archive in ("omni.ja", os.path.join("browser", "omni.ja")):
-        path = os.path.join(firefox_dir, archive)
-        if not os.path.isfile(path):
-            continue
-        with zipfile.ZipFile(path) as omni:
-            members = sorted(m for m in omni.namelist() if is_default_pref_file(m))
-            members.sort(key=lambda m: m != "greprefs.js")
-            for member in members:
-                parse_prefs(omni.read(member).decode("utf-8", "replace"), prefs)
-                sources.append(path + "!/" + member)
-    for folder in ("defaults/pref", "browser/defaults/preferences", "browser/defaults/syspref"):
-        path = os.path.join(firefox_dir, folder)
-        if not os.path.isdir(path):
-            continue
-        for name in sorted(os.listdir(path)):
-            file_path = os.path.join(path, name)
-            if name.endswith(".js") and os.path.isfile(file_path):
-                with open(file_path, encoding="utf-8", errors="replace") as handle:
-                    parse_prefs(handle.read(), prefs)
-                sources.append(file_path)
-    return prefs, sources
-
-
 def find_firefox():
     for candidate in DEFAULT_FIREFOX_DIRS:
-        if os.path.isfile(os.path.join(candidate, "omni.ja")):
+        if program_in(candidate):
             return candidate
     return None
+
+
+def firefox_default_branch(firefox_dir):
+    """The default branch of the Firefox of a program folder: (prefs, version).
+    Raises FirefoxError when it cannot be read, or is not Firefox's own."""
+    with FirefoxSession(program_in(firefox_dir)) as firefox:
+        answer = firefox.script(DEFAULT_BRANCH_SCRIPT)
+    if answer["policies"] == POLICIES_ACTIVE:
+        raise FirefoxError("enterprise policies are active in this Firefox (policies.json); they change "
+                           "its default branch, so its own defaults cannot be read")
+    return answer["prefs"], answer["version"]
 
 
 def read_rules(path, view):
@@ -234,8 +208,8 @@ def main():
 
     if args.firefox:
         firefox_dir = args.firefox
-        if not os.path.isfile(os.path.join(firefox_dir, "omni.ja")):
-            print("FAILED: %s holds no omni.ja; it is not a Firefox program folder" % firefox_dir)
+        if not program_in(firefox_dir):
+            print("FAILED: %s holds no Firefox program (%s)" % (firefox_dir, ", ".join(PROGRAM_NAMES)))
             return 2
     else:
         firefox_dir = find_firefox()
@@ -243,12 +217,15 @@ def main():
             print("SKIPPED: no Firefox found in %s (install Debian's firefox-esr package to run "
                   "this check)" % " or ".join(DEFAULT_FIREFOX_DIRS))
             return 0
-    prefs, sources = load_firefox_defaults(firefox_dir)
-    if not prefs:
-        print("FAILED: no default preferences found in %s" % firefox_dir)
-        return 1
+    # A termination request ends the Firefox session on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    try:
+        prefs, version = firefox_default_branch(firefox_dir)
+    except FirefoxError as error:
+        print("FAILED: the default branch of the Firefox in %s could not be read: %s" % (firefox_dir, error))
+        return 2
     problems = check(os.path.normpath(args.data), prefs)
-    print("Firefox: %s (%d default preferences from %d files)" % (firefox_dir, len(prefs), len(sources)))
+    print("Firefox %s in %s: %d preferences on the default branch" % (version, firefox_dir, len(prefs)))
     if problems:
         print("FAILED: %d problem(s):" % len(problems))
         for problem in problems:
