@@ -17,8 +17,7 @@ bool addRefused(const QString& ruleText, const QString& prompt)
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,
                                       const QString& comment)
 {
-    return {rule, state == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0"), state, defaultValue,
-            comment};
+    return {rule, stateIsTrue(state) ? QStringLiteral("1") : QStringLiteral("0"), state, defaultValue, comment};
 }
 
 CheckSync syncCheckColumn(const QString& checkText, const QString& defaultText)
@@ -31,8 +30,8 @@ CheckSync syncCheckColumn(const QString& checkText, const QString& defaultText)
     else if (upper == QLatin1String("FALSO") || checkText == QLatin1String("0"))
         sync.check = QStringLiteral("FALSE");
     sync.state = sync.check.toUpper();
-    sync.unselect = sync.state != defaultText.trimmed().toUpper();
-    sync.colour = sync.unselect ? StateRed : StateGreen;
+    sync.colour = stateColour(sync.state, defaultText);
+    sync.unselect = sync.colour == StateRed;
     return sync;
 }
 

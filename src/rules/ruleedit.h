@@ -17,7 +17,7 @@ QString toggledState(const QString& text);
 bool addRefused(const QString& ruleText, const QString& prompt);
 
 // A new view-grid row from the new-rule boxes, taken as typed: rule, check
-// box ("1" only for a state of exactly "TRUE"), state, default, comment.
+// box ("1" for a true state), state, default, comment.
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,
                                       const QString& comment);
 

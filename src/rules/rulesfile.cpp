@@ -1,6 +1,9 @@
 #include "rules/rulesfile.h"
 
+#include "app/mymod.h"
 #include "platform/files.h"
+
+#include <algorithm>
 
 namespace vantrel::rules {
 
@@ -15,21 +18,19 @@ bool isQuoted(const QString& trimmed)
     return trimmed.startsWith(QLatin1Char('"')) || trimmed.startsWith(QLatin1Char('\''));
 }
 
+QString comparableState(const QString& state)
+{
+    return state.trimmed().toUpper();
+}
+
 } // namespace
 
-RuleRecord splitRuleRecord(const QString& line)
+RuleRecord ruleRecord(const QString& line)
 {
+    app::SplitRuleLine(line);
+    const std::vector<QString>& fields = app::MyMod().RuleFields;
     RuleRecord record;
-    qsizetype start = 0;
-    for (std::size_t field = 0; field < record.size(); ++field) {
-        const qsizetype bar = line.indexOf(QLatin1Char('|'), start);
-        if (bar < 0) {
-            record[field] = line.mid(start);
-            break;
-        }
-        record[field] = line.mid(start, bar - start);
-        start = bar + 1;
-    }
+    std::copy_n(fields.begin(), record.size(), record.begin());
     return record;
 }
 
@@ -45,15 +46,20 @@ RulesReadResult readRulesFile(const QString& path)
     result.records.reserve(std::size_t(lines.lines.size()));
     for (const QString& line : lines.lines) {
         if (!line.trimmed().isEmpty())
-            result.records.push_back(splitRuleRecord(line));
+            result.records.push_back(ruleRecord(line));
     }
     return result;
 }
 
 bool stateIsTrue(const QString& state)
 {
-    const QString word = state.trimmed().toUpper();
+    const QString word = comparableState(state);
     return word == kTrue || word == QLatin1String("VERO");
+}
+
+std::uint32_t stateColour(const QString& state, const QString& defaultValue)
+{
+    return comparableState(state) == comparableState(defaultValue) ? StateGreen : StateRed;
 }
 
 std::array<QString, 5> viewCells(const RuleRecord& record)
@@ -61,11 +67,6 @@ std::array<QString, 5> viewCells(const RuleRecord& record)
     const bool on = stateIsTrue(record[2]);
     return {record[0], on ? QStringLiteral("1") : QStringLiteral("0"), on ? kTrue : kFalse, record[3],
             QLatin1Char(' ') + record[4]};
-}
-
-std::uint32_t stateColour(const QString& state, const QString& defaultValue)
-{
-    return state.trimmed().toLower() == defaultValue.trimmed().toLower() ? StateGreen : StateRed;
 }
 
 QString storedField(const QString& text)

@@ -22,10 +22,11 @@ namespace vantrel::rules {
 inline constexpr std::uint32_t StateGreen = 65280;
 inline constexpr std::uint32_t StateRed = 255;
 
-// The first five "|" fields of a line; fields the line does not reach are
-// empty and fields beyond the fifth are ignored.
+// The first five "|" fields of a line, as MyMod's SplitRuleLine splits it:
+// fields the line does not reach are empty and fields beyond the fifth are
+// ignored.
 using RuleRecord = std::array<QString, 5>;
-RuleRecord splitRuleRecord(const QString& line);
+RuleRecord ruleRecord(const QString& line);
 
 struct RulesReadResult {
     bool ok = true;
@@ -34,14 +35,15 @@ struct RulesReadResult {
 };
 RulesReadResult readRulesFile(const QString& path);
 
-// A state field means true when, trimmed and upper-cased, it is "TRUE" or "VERO".
+// States and defaults are compared trimmed and without regard to case, so
+// "TRUE", "true" and " True " are one state. A state means true when it is
+// "TRUE" or "VERO" that way.
 bool stateIsTrue(const QString& state);
+// The state cell's colour: green when state and default agree, red otherwise.
+std::uint32_t stateColour(const QString& state, const QString& defaultValue);
 // The cells of a view-grid row from a record: rule, check box "1"/"0",
 // "TRUE"/"FALSE", default, and the description behind one blank.
 std::array<QString, 5> viewCells(const RuleRecord& record);
-// The state cell's colour: red when state and default, lower-cased and
-// trimmed, differ; green otherwise.
-std::uint32_t stateColour(const QString& state, const QString& defaultValue);
 
 // A field as the files store it: "|" and line breaks (which would split the
 // line) become blanks, then the field is trimmed.

@@ -131,6 +131,15 @@ TEST_F(FrmGridTest, AddIsRefusedForThePromptAndForBlanks)
         EXPECT_EQ(boxes.requests()[0].title, mod.AppTitle);
         EXPECT_EQ(view().ItemCount(), 3);
     }
+    // Blanks around a rule, and the prompt in other letters, make a rule.
+    for (const QString& text : {QStringLiteral(" a.b "), mod.T(60).toLower()}) {
+        platform::ScopedMsgBoxHandler boxes;
+        const int rows = view().ItemCount();
+        w.setRulesBoxText(0, text);
+        click(w.XPbtnGrid[5]);
+        EXPECT_TRUE(boxes.requests().empty()) << text.toStdString();
+        EXPECT_EQ(view().ItemCount(), rows + 1) << text.toStdString();
+    }
 }
 
 TEST_F(FrmGridTest, AddInViewModeTakesTheBoxesAndTheirColours)
@@ -221,6 +230,13 @@ TEST_F(FrmGridTest, ToggleButtonsColourTheStateBox)
     click(w.XPundo[0]);
     EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
     EXPECT_EQ(base(1), StateGreen);
+    // In editor mode the default is typed: it agrees whatever its letter case.
+    w.XPbtnGrid_Click(0);
+    w.TxtAdd[2]->setText(QStringLiteral("true"));
+    click(w.XPundo[0]);
+    click(w.XPundo[0]);
+    EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
+    EXPECT_EQ(base(1), StateGreen);
 }
 
 TEST_F(FrmGridTest, PromptIsClearedWhenTheBoxTakesTheFocus)
@@ -260,19 +276,27 @@ TEST_F(FrmGridTest, CheckBoxColumnBecomesTheState)
     FrmGrid& w = open();
     struct Case {
         const char* check;
+        const char* defaultValue;
         const char* state;
         std::uint32_t colour;
     };
-    // Row 0 has the default "true".
-    const Case cases[] = {{"1", "TRUE", StateGreen}, {"0", "FALSE", StateRed}, {"Vero", "TRUE", StateGreen},
-                          {"falso", "FALSE", StateRed}};
+    const Case cases[] = {
+        {"1", "true", "TRUE", StateGreen},     {"0", "true", "FALSE", StateRed},
+        {"Vero", " true ", "TRUE", StateGreen}, {"falso", "true", "FALSE", StateRed},
+        {"TRUE", "false", "TRUE", StateRed},    {"False", "FALSE", "FALSE", StateGreen},
+        {"", "", "", StateGreen},
+    };
     view().RowColSet(0);
     for (const Case& c : cases) {
         view().setCellText(0, 1, QString::fromUtf8(c.check));
+        view().setCellText(0, 3, QString::fromUtf8(c.defaultValue));
+        view().setRowSelected(0, true);
         w.CellGrid_MouseUp(0);
         EXPECT_EQ(view().CellText(0, 2), QString::fromUtf8(c.state)) << c.check;
-        EXPECT_EQ(view().CellText(0, 1), QString::fromUtf8(c.state)) << c.check;
+        EXPECT_EQ(view().CellText(0, 1).toUpper(), QString::fromUtf8(c.state)) << c.check;
         EXPECT_EQ(view().CellBackColor(0, 2), c.colour) << c.check;
+        // A state that differs from its default clears the selection.
+        EXPECT_EQ(view().RowSelected(0), c.colour == StateGreen) << c.check;
     }
 }
 

@@ -98,7 +98,7 @@ TEST(RulesFile, ViewLineLoadsIntoCellsAndColour)
         {"a.b||true|true|d|extra|more", {"a.b", "1", "TRUE", "true", " d"}, StateGreen},
     };
     for (const LoadCase& c : cases) {
-        const auto cells = viewCells(splitRuleRecord(QString::fromUtf8(c.line)));
+        const auto cells = viewCells(ruleRecord(QString::fromUtf8(c.line)));
         for (int col = 0; col < 5; ++col)
             EXPECT_EQ(cells[std::size_t(col)], QString::fromUtf8(c.cells[std::size_t(col)])) << c.line << " col " << col;
         EXPECT_EQ(stateColour(cells[2], cells[3]), c.colour) << c.line;
@@ -143,7 +143,7 @@ TEST_F(RulesFileOnDisk, EmptyFileGivesNoRows)
 TEST(RulesFile, SavingNormalisesWhatWasTypedOrHandWritten)
 {
     // Hand-written view line: text in field 1, upper-case state, blanks round the default.
-    const auto cells = viewCells(splitRuleRecord(QStringLiteral(" a.b |x|TRUE|  false  | Text ")));
+    const auto cells = viewCells(ruleRecord(QStringLiteral(" a.b |x|TRUE|  false  | Text ")));
     EXPECT_EQ(viewLine(cells[0], cells[2], cells[3], cells[4]), QStringLiteral("a.b||true|false|Text"));
     // A bar or a line break typed into a field would split the line.
     EXPECT_EQ(viewLine("a|b", "FALSE", "x\r\ny", "one|two\nthree"), QStringLiteral("a b||false|x  y|one two three"));
