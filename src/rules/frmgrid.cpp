@@ -119,6 +119,9 @@ void FrmGrid::buildControls()
         CellGrid[i] = grid;
         connect(grid, &Grid::MouseUp, this,
                 [this, i](int&, int&, float&, float&) { CellGrid_MouseUp(int(i)); });
+        connect(grid, &Grid::AfterEdit, this, [this, i](int, int col, QString& newValue, bool& cancel) {
+            CellGrid_AfterEdit(int(i), col, newValue, cancel);
+        });
     }
     setTwipsGeometry(*CellGrid[0], 120, 240, 11775, 6015);
     setTwipsGeometry(*CellGrid[1], 12360, 360, 11775, 6015);

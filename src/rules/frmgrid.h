@@ -2,6 +2,7 @@
 
 #include "rules/ruleseditorhost.h"
 #include "rules/rulerows.h"
+#include "rules/rulesfile.h"
 #include "rules/userjs.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ public:
 
     // Public procedures.
     void CaricaGriglia(int ID, const QString& path);
-    bool SalvaUserGrids();
+    RulesSaveResult SalvaUserGrids();
     void SalvaGrid_DEBUG(const QString& PathFile);
     UserJsReport SalvaUserJS(const QString& GridStructure = {});
     void Lbl_G1();
@@ -67,6 +68,7 @@ public:
     void TxtRules_GotFocus(int index);
     void aTab_TabClick(int previousTab);
     void CellGrid_MouseUp(int index);
+    void CellGrid_AfterEdit(int index, int col, const QString& newValue, bool& cancel);
 
     // The grid that ADD and DELETE act on: the view grid while it is visible.
     controls::grid::CellGrid& shownGrid() const;
@@ -103,9 +105,12 @@ private:
     void deleteRule();
     void continueToEditor();
     void save();
-    bool saveUserJsFiles(UserJsReport& report);
+    bool saveUserJsFiles(const QByteArray& content, UserJsReport& report);
     // user.js from both grids, the view grid refreshed first.
-    QByteArray userJsContent();
+    UserJsContent userJsContent();
+    // Shows why a text typed for grid's column col is refused; false when
+    // the text is taken.
+    bool refused(int grid, int col, const QString& text);
     void showNoProfileMessage();
     void focusGrid(controls::grid::CellGrid& grid);
     QString setName() const;

@@ -53,6 +53,8 @@ void FrmGrid::XPbtnGrid_Click(int index)
             pf::MsgBox(mod.T(30) + kCrLf + mod.T(31), pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
             break;
         }
+        if (refused(0, 0, rulesBoxText(0)) || (&shownGrid() == CellGrid[1] && refused(1, 1, TxtAdd[1]->text())))
+            break;
         addRule();
         commonEnding();
         break;
@@ -110,6 +112,24 @@ void FrmGrid::addRule()
     }
 }
 
+bool FrmGrid::refused(int grid, int col, const QString& text)
+{
+    const Refusal refusal = refusedText(grid, col, text);
+    if (refusal == Refusal::None)
+        return false;
+    const app::MyModState& mod = app::MyMod();
+    pf::MsgBox(mod.T(refusal == Refusal::Name ? 81 : 80), pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
+    return true;
+}
+
+void FrmGrid::CellGrid_AfterEdit(int index, int col, const QString& newValue, bool& cancel)
+{
+    // A refused text stays in the open editor to be mended; the cell keeps
+    // its old text.
+    if (refused(index, col, newValue))
+        cancel = true;
+}
+
 void FrmGrid::deleteRule()
 {
     Grid& grid = shownGrid();
@@ -131,7 +151,7 @@ void FrmGrid::showNoProfileMessage()
     pf::MsgBox(text, pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
 }
 
-bool FrmGrid::saveUserJsFiles(UserJsReport& report)
+bool FrmGrid::saveUserJsFiles(const QByteArray& content, UserJsReport& report)
 {
     app::MyModState& mod = app::MyMod();
     RulesEditorHost* host = rulesEditorHost();
@@ -139,37 +159,49 @@ bool FrmGrid::saveUserJsFiles(UserJsReport& report)
     if (standard) {
         if (mod.ProfilePos == 0 || mod.ProfileDirs.empty() || mod.ProfileDirs[0].trimmed().isEmpty())
             return false;
-        report = writeUserJsToProfiles(mod.ProfileDirs, mod.ProfilePos, userJsContent());
+        report = writeUserJsToProfiles(mod.ProfileDirs, mod.ProfilePos, content);
         return true;
     }
     if (!app::DirExists(app::GetFolderPart(mod.UserJsPath)))
         return false;
-    report = SalvaUserJS();
+    report = writeUserJsFile(mod.UserJsPath, content);
     return true;
 }
 
+// The log of a save: a line for each row user.js left out and for each
+// user.js that could not be written; the saved line only when a user.js was
+// written; and when the rules files failed, that failure too.
 void FrmGrid::save()
 {
     setEnabled(false);
+    const UserJsContent content = userJsContent();
     UserJsReport report;
-    if (!saveUserJsFiles(report)) {
+    if (!saveUserJsFiles(content.bytes, report)) {
         showNoProfileMessage();
         setEnabled(true);
         return;
     }
+    const app::MyModState& mod = app::MyMod();
     RulesEditorHost* host = rulesEditorHost();
     app::EventLog* log = host ? &host->eventLog() : nullptr;
     if (log) {
+        for (const LeftOutRule& rule : content.leftOut)
+            log->event(QStringLiteral("user.js: ") + rule.name + QStringLiteral(" = ") + rule.value
+                       + QStringLiteral(" - ") + mod.T(82));
         for (const UserJsFailure& failure : report.failures)
             log->event(QStringLiteral("user.js: ") + failure.path + QStringLiteral(" - ") + failure.reason);
     }
-    if (SalvaUserGrids()) {
-        const app::MyModState& mod = app::MyMod();
-        const QString set = setName();
-        if (log) {
-            log->event(QStringLiteral("about:config ") + set + QLatin1Char(' ') + mod.T(49) + QStringLiteral(" (")
-                       + QString::number(report.written) + QLatin1Char(')'));
-        }
+    const RulesSaveResult saved = SalvaUserGrids();
+    const QString set = setName();
+    if (log) {
+        const QString about = QStringLiteral("about:config ") + set + QLatin1Char(' ');
+        if (report.written > 0)
+            log->event(about + mod.T(saved ? 49 : 83) + QStringLiteral(" (") + QString::number(report.written)
+                       + QLatin1Char(')'));
+        if (!saved)
+            log->event(about + mod.T(84) + QLatin1Char(' ') + saved.path + QStringLiteral(" - ") + saved.reason);
+    }
+    if (saved) {
         setInfoLine(QStringLiteral("about:config - impostazioni ") + set + QLatin1Char(' ') + mod.T(50)
                     + (log ? log->timestamp() : QString()) + QLatin1Char(' '));
     }

@@ -95,7 +95,7 @@ void FrmGrid::CaricaGriglia(int ID, const QString& path)
     }
 }
 
-bool FrmGrid::SalvaUserGrids()
+RulesSaveResult FrmGrid::SalvaUserGrids()
 {
     const app::MyModState& mod = app::MyMod();
     const bool defaultSet = OptP[0]->isChecked();
@@ -104,7 +104,7 @@ bool FrmGrid::SalvaUserGrids()
     if (!saved)
         app::ShowRoutineError(QStringLiteral(" SalvaUserGrids()"), pf::rterr::PathFileAccessError,
                               failureText(saved.reason, saved.path));
-    return saved.ok;
+    return saved;
 }
 
 void FrmGrid::SalvaGrid_DEBUG(const QString& PathFile)
@@ -125,16 +125,16 @@ void FrmGrid::SalvaGrid_DEBUG(const QString& PathFile)
                               failureText(written.error, PathFile));
 }
 
-QByteArray FrmGrid::userJsContent()
+UserJsContent FrmGrid::userJsContent()
 {
     CellGrid[0]->Refresh();
-    return userJsBytes(rowsOf(0), rowsOf(1));
+    return buildUserJs(rowsOf(0), rowsOf(1));
 }
 
 UserJsReport FrmGrid::SalvaUserJS(const QString& GridStructure)
 {
     Q_UNUSED(GridStructure);
-    return writeUserJsFile(app::MyMod().UserJsPath, userJsContent());
+    return writeUserJsFile(app::MyMod().UserJsPath, userJsContent().bytes);
 }
 
 } // namespace vantrel::rules

@@ -1,6 +1,7 @@
 #include "rules/ruleedit.h"
 
 #include "rules/rulesfile.h"
+#include "rules/userjs.h"
 
 namespace vantrel::rules {
 
@@ -12,6 +13,15 @@ QString toggledState(const QString& text)
 bool addRefused(const QString& ruleText, const QString& prompt)
 {
     return ruleText == prompt || ruleText.trimmed().isEmpty();
+}
+
+Refusal refusedText(int grid, int col, const QString& text)
+{
+    if (col == 0 && !writableName(text))
+        return Refusal::Name;
+    if (grid == 1 && col == 1 && !writableValue(text))
+        return Refusal::Value;
+    return Refusal::None;
 }
 
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,

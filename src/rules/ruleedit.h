@@ -16,6 +16,13 @@ QString toggledState(const QString& text);
 // ADD is refused while the rule box shows its prompt or holds only blanks.
 bool addRefused(const QString& ruleText, const QString& prompt);
 
+// What refuses a text committed into a cell or added from the new-rule
+// boxes: a rule name (column 0 of either grid) that holds a control
+// character, or a value (column 1 of the editor grid, grid 1) that user.js
+// cannot carry. Other columns take any text.
+enum class Refusal { None, Name, Value };
+Refusal refusedText(int grid, int col, const QString& text);
+
 // A new view-grid row from the new-rule boxes, taken as typed: rule, check
 // box ("1" for a true state), state, default, comment.
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,

@@ -73,7 +73,7 @@ QString storedField(const QString& text)
 {
     QString field = text;
     for (QChar& c : field) {
-        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c == QLatin1Char('|') || c.unicode() < 32 || c.unicode() == 127)
             c = QLatin1Char(' ');
     }
     return field.trimmed();

@@ -46,7 +46,8 @@ std::uint32_t stateColour(const QString& state, const QString& defaultValue);
 std::array<QString, 5> viewCells(const RuleRecord& record);
 
 // A field as the files store it: "|" and line breaks (which would split the
-// line) become blanks, then the field is trimmed.
+// line) and every other control character become blanks, then the field is
+// trimmed.
 QString storedField(const QString& text);
 // A value as it is saved: trimmed and lower-cased, unless it is a quoted
 // string, which keeps its capitals.

@@ -3,33 +3,104 @@
 #include "platform/files.h"
 #include "rules/rulesfile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vantrel::rules {
+
+namespace {
+
+QString escaped(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return text;
+}
+
+bool isQuotedText(const QString& value)
+{
+    return value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+           && value.back() == value.front();
+}
+
+// Firefox keeps whole numbers in 32 bits and stops at a literal beyond them.
+bool isWholeNumber(const QString& value)
+{
+    const qsizetype first = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (value.size() == first)
+        return false;
+    for (qsizetype i = first; i < value.size(); ++i) {
+        if (value[i] < QLatin1Char('0') || value[i] > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    return ok && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
+}
+
+// Blank as the rules file stores it; a control character is not blank, so
+// that a text of nothing else is named when it is left out.
+bool isBlank(const QString& text)
+{
+    return storedField(text).isEmpty() && !holdsControlCharacter(text);
+}
+
+} // namespace
+
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+}
+
+bool writableName(const QString& name)
+{
+    return !holdsControlCharacter(name);
+}
+
+bool writableValue(const QString& value)
+{
+    if (holdsControlCharacter(value))
+        return false;
+    const QString stored = storedValue(value);
+    return stored == QLatin1String("true") || stored == QLatin1String("false") || isWholeNumber(stored)
+           || isQuotedText(stored);
+}
 
 QString userPrefLine(const QString& name, const QString& value)
 {
-    QString escaped = name.trimmed();
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1String("user_pref (\"") + escaped + QLatin1String("\",") + value + QLatin1String(");\r\n");
+    const QString text = isQuotedText(value)
+                             ? QLatin1Char('"') + escaped(value.mid(1, value.size() - 2)) + QLatin1Char('"')
+                             : value;
+    return QLatin1String("user_pref (\"") + escaped(name.trimmed()) + QLatin1String("\",") + text
+           + QLatin1String(");\r\n");
 }
 
-QByteArray userJsBytes(const RuleRows& view, const RuleRows& editor)
+UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
 {
+    UserJsContent content;
     QString text;
     for (int r = 0; r < view.count; ++r) {
-        const QString name = storedField(view.cell(r, 0));
-        if (name.isEmpty())
+        const QString name = view.cell(r, 0);
+        const QString state = stateIsTrue(view.cell(r, 2)) ? QStringLiteral("true") : QStringLiteral("false");
+        if (isBlank(name))
             continue;
-        text += userPrefLine(name, stateIsTrue(view.cell(r, 2)) ? QStringLiteral("true") : QStringLiteral("false"));
+        if (writableName(name))
+            text += userPrefLine(storedField(name), state);
+        else
+            content.leftOut.push_back({storedField(name), state});
     }
     for (int r = 0; r < editor.count; ++r) {
-        const QString name = storedField(editor.cell(r, 0));
-        const QString value = storedValue(editor.cell(r, 1));
-        if (name.isEmpty() || value.isEmpty())
+        const QString name = editor.cell(r, 0);
+        const QString value = editor.cell(r, 1);
+        if (isBlank(name) || isBlank(value))
             continue;
-        text += userPrefLine(name, value);
+        if (writableName(name) && writableValue(value))
+            text += userPrefLine(storedField(name), storedValue(value));
+        else
+            content.leftOut.push_back({storedField(name), storedValue(value)});
     }
-    return text.toUtf8();
+    content.bytes = text.toUtf8();
+    return content;
 }
 
 UserJsReport writeUserJsFile(const QString& path, const QByteArray& content)

@@ -9,16 +9,39 @@
 
 namespace vantrel::rules {
 
+// What user.js can carry, so that Firefox reads every line of it (a line it
+// cannot parse makes it drop the rest of the file). A name or a value that
+// holds a control character (below 32, or 127) is never written. A value, as
+// the rules file stores it, is true, false, a whole number from -2147483648
+// to 2147483647 with an optional sign, or a text in double or single quotes.
+bool holdsControlCharacter(const QString& text);
+bool writableName(const QString& name);
+bool writableValue(const QString& value);
+
 // One preference line of user.js, with its CR LF:
 //   user_pref ("name",value);
-// The name is trimmed and its "\" and '"' escaped; the value goes in as given.
+// The name is trimmed and its "\" and '"' escaped. A value in quotes is
+// written in double quotes with its inner '"' and "\" escaped, so that
+// Firefox reads the text as it stands; any other value goes in as given.
 QString userPrefLine(const QString& name, const QString& value);
+
+// A row that user.js leaves out, as the rules file would store it.
+struct LeftOutRule {
+    QString name;
+    QString value;
+};
+
+struct UserJsContent {
+    QByteArray bytes;                 // UTF-8
+    std::vector<LeftOutRule> leftOut; // rows Firefox could not read, in grid order
+};
 
 // user.js from the two grids: every view row (name in column 0, "true" for a
 // TRUE/VERO state in column 2, else "false"), then every editor row (name in
 // column 0, the value of column 1 as the rules file stores it). Rows with a
-// blank name, and editor rows with a blank value, are left out. UTF-8.
-QByteArray userJsBytes(const RuleRows& view, const RuleRows& editor);
+// blank name, and editor rows with a blank value, are skipped; a row whose
+// name or value cannot be written is left out and listed.
+UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor);
 
 struct UserJsFailure {
     QString path;

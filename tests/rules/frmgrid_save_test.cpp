@@ -131,20 +131,59 @@ TEST_F(FrmGridSave, AFailingProfileIsLoggedAndTheOthersWritten)
     EXPECT_TRUE(host.lines[1].endsWith(QStringLiteral(" (1)")));
 }
 
-TEST_F(FrmGridSave, FailedRulesSaveShowsTheBoxAndLogsNoSuccess)
+TEST_F(FrmGridSave, NoUserJsWrittenLogsEachFailureAndNoSuccess)
 {
-    setProfiles({profile("a")});
-    app::MyMod().RulesFileC1 = m_dir.filePath(QStringLiteral("no-folder/VTL-user-C1.txt"));
+    const QString gone1 = m_dir.filePath(QStringLiteral("profiles/gone1/"));
+    const QString gone2 = m_dir.filePath(QStringLiteral("profiles/gone2/"));
+    setProfiles({gone1, gone2});
+    saveFromEditor();
+    ASSERT_EQ(host.lines.size(), 2u);
+    EXPECT_TRUE(host.lines[0].contains(gone1 + QStringLiteral("user.js")));
+    EXPECT_TRUE(host.lines[1].contains(gone2 + QStringLiteral("user.js")));
+    for (const QString& line : host.lines)
+        EXPECT_FALSE(line.contains(app::MyMod().T(49))) << line.toStdString();
+}
+
+TEST_F(FrmGridSave, FailedRulesSaveShowsTheBoxAndLogsBothOutcomes)
+{
+    const QString a = profile("a");
+    setProfiles({a});
+    const QString missing = m_dir.filePath(QStringLiteral("no-folder/VTL-user-C1.txt"));
+    app::MyMod().RulesFileC1 = missing;
     const QByteArray editorBefore = bytesOf(app::MyMod().RulesFileC2);
     platform::ScopedMsgBoxHandler boxes;
     FrmGrid& w = open();
     click(w.XPbtnGrid[0]);
     click(w.XPbtnGrid[1]);
+    const app::MyModState& mod = app::MyMod();
     ASSERT_EQ(boxes.requests().size(), 2u);   // the missing view file on opening, then the save
-    EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(app::MyMod().T(25) + QStringLiteral(" SalvaUserGrids()")));
-    EXPECT_EQ(bytesOf(app::MyMod().RulesFileC2), editorBefore);
-    EXPECT_TRUE(host.lines.empty());
+    EXPECT_TRUE(boxes.requests()[1].prompt.startsWith(mod.T(25) + QStringLiteral(" SalvaUserGrids()")));
+    EXPECT_EQ(bytesOf(mod.RulesFileC2), editorBefore);
+    EXPECT_TRUE(platform::FileExists(a + "user.js"));
+    const QString about = QStringLiteral("about:config ") + mod.CustomSetName + QLatin1Char(' ');
+    ASSERT_EQ(host.lines.size(), 2u);
+    EXPECT_EQ(host.lines[0], logLine(about + mod.T(83) + QStringLiteral(" (1)")));
+    EXPECT_TRUE(host.lines[1].startsWith(logLine(about + mod.T(84) + QLatin1Char(' ') + missing + QStringLiteral(" - "))))
+        << host.lines[1].toStdString();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FrmGridSave, AValueFirefoxCannotReadIsLeftOutAndNamed)
+{
+    const QString a = profile("a");
+    setProfiles({a});
+    // A hand-edited rules file: a value without quotes between two good rows.
+    ASSERT_TRUE(platform::writeFileAtomic(app::MyMod().RulesFileC2,
+                                          "b.num|5|0|A number.\r\nb.url|https://example.com||\r\nb.str|\"a\"b\"|\"\"|"));
+    saveFromEditor();
+    EXPECT_EQ(bytesOf(a + "user.js"), QByteArray("user_pref (\"a.one\",true);\r\n"
+                                                 "user_pref (\"a.two\",false);\r\n"
+                                                 "user_pref (\"a.three\",true);\r\n"
+                                                 "user_pref (\"b.num\",5);\r\n"
+                                                 "user_pref (\"b.str\",\"a\\\"b\");\r\n"));
+    ASSERT_EQ(host.lines.size(), 2u);
+    EXPECT_EQ(host.lines[0], logLine(QStringLiteral("user.js: b.url = https://example.com - ") + app::MyMod().T(82)));
+    EXPECT_TRUE(host.lines[1].endsWith(QStringLiteral(" (1)")));
 }
 
 TEST_F(FrmGridSave, PortableEditionWritesTheOneProfile)

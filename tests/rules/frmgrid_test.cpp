@@ -183,6 +183,105 @@ TEST_F(FrmGridTest, AddInEditorModeTakesTheFourBoxes)
     EXPECT_EQ(view().ItemCount(), 3);
 }
 
+TEST_F(FrmGridTest, AddRefusesANameOrValueThatUserJsCannotCarry)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    w.XPbtnGrid_Click(0);
+    struct Case {
+        const char* rule;
+        const char* value;
+        int message;   // 0: added
+    };
+    const Case cases[] = {
+        {"e.url", "https://example.com", 80}, {"e.empty", "", 80}, {"e.del\x7f", "1", 81},
+        {"e.quoted", "\"a\"b\"", 0},
+    };
+    for (const Case& c : cases) {
+        platform::ScopedMsgBoxHandler boxes;
+        const int rows = editor().ItemCount();
+        w.setRulesBoxText(0, QString::fromUtf8(c.rule));
+        w.TxtAdd[1]->setText(QString::fromUtf8(c.value));
+        w.XPbtnGrid_Click(5);
+        if (c.message == 0) {
+            EXPECT_TRUE(boxes.requests().empty()) << c.rule;
+            EXPECT_EQ(editor().ItemCount(), rows + 1) << c.rule;
+            continue;
+        }
+        ASSERT_EQ(boxes.requests().size(), 1u) << c.rule;
+        EXPECT_EQ(boxes.requests()[0].prompt, mod.T(c.message)) << c.rule;
+        EXPECT_EQ(boxes.requests()[0].title, mod.AppTitle);
+        EXPECT_EQ(editor().ItemCount(), rows) << c.rule;
+    }
+}
+
+// In-place editing: the cell's editor opened with F2, its text set as any key
+// may have left it, and Enter pressed.
+class CellCommit : public FrmGridTest {
+protected:
+    void commit(controls::grid::CellGrid& grid, int row, int col, const QString& text)
+    {
+        grid.model().RowColSet(row, col);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F2);
+        ASSERT_TRUE(grid.editor()->isVisible());
+        grid.editor()->setText(text);
+        QTest::keyClick(grid.editor(), Qt::Key_Return);
+    }
+};
+
+TEST_F(CellCommit, ATextUserJsCannotCarryIsRefusedAndTheOldTextStays)
+{
+    FrmGrid& w = open();
+    const app::MyModState& mod = app::MyMod();
+    struct Case {
+        int grid;
+        int col;
+        const char* typed;
+        int message;
+    };
+    const Case cases[] = {
+        {0, 0, "a.one\x7f", 81},
+        {1, 0, "\x7f", 81},
+        {1, 1, "https://example.com", 80},
+        {1, 1, "\"a\x01b\"", 80},
+        {1, 1, "12345678901", 80},
+    };
+    for (const Case& c : cases) {
+        if (c.grid == 1 && w.CellGrid[0]->isVisible())
+            click(w.XPbtnGrid[0]);
+        controls::grid::CellGrid& grid = *w.CellGrid[std::size_t(c.grid)];
+        const QString before = grid.model().CellText(0, c.col);
+        platform::ScopedMsgBoxHandler boxes;
+        commit(grid, 0, c.col, QString::fromUtf8(c.typed));
+        ASSERT_EQ(boxes.requests().size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.requests()[0].prompt, mod.T(c.message)) << c.typed;
+        EXPECT_EQ(grid.model().CellText(0, c.col), before) << c.typed;
+        // The editor stays open on the typed text, to be mended or given up.
+        EXPECT_TRUE(grid.editor()->isVisible()) << c.typed;
+        QTest::keyClick(grid.editor(), Qt::Key_Escape);
+        EXPECT_FALSE(grid.editor()->isVisible()) << c.typed;
+        EXPECT_EQ(grid.model().CellText(0, c.col), before) << c.typed;
+    }
+}
+
+TEST_F(CellCommit, TextsUserJsCanCarryAreTaken)
+{
+    FrmGrid& w = open();
+    click(w.XPbtnGrid[0]);
+    controls::grid::CellGrid& grid = *w.CellGrid[1];
+    platform::ScopedMsgBoxHandler boxes;
+    for (const char* typed : {"-3", "TRUE", "\"C:\\dir\"", "'it's'"}) {
+        commit(grid, 0, 1, QString::fromUtf8(typed));
+        EXPECT_EQ(grid.model().CellText(0, 1), QString::fromUtf8(typed));
+        EXPECT_FALSE(grid.editor()->isVisible());
+    }
+    // The default and the comment take any text.
+    commit(grid, 0, 2, QStringLiteral("https://example.com"));
+    EXPECT_EQ(grid.model().CellText(0, 2), QStringLiteral("https://example.com"));
+    EXPECT_TRUE(boxes.requests().empty());
+}
+
 TEST_F(FrmGridTest, DeleteNeedsTheEditingOption)
 {
     FrmGrid& w = open();

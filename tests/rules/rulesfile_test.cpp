@@ -148,6 +148,8 @@ TEST(RulesFile, SavingNormalisesWhatWasTypedOrHandWritten)
     // A bar or a line break typed into a field would split the line.
     EXPECT_EQ(viewLine("a|b", "FALSE", "x\r\ny", "one|two\nthree"), QStringLiteral("a b||false|x  y|one two three"));
     EXPECT_EQ(editorLine(" n ", " ABC ", " D ", " c|d "), QStringLiteral("n|abc|D|c d"));
+    // No control character reaches a rules file.
+    EXPECT_EQ(editorLine("a\x7f.b\x01", "\"x\ty\"", "\x1b", "c\x7f"), QStringLiteral("a .b|\"x y\"||c"));
     // A quoted string keeps its capitals; anything else is lower-cased.
     EXPECT_EQ(editorLine("n", " \"Hello World\" ", "\"\"", ""), QStringLiteral("n|\"Hello World\"|\"\"|"));
     EXPECT_EQ(editorLine("n", "'Mixed'", "", ""), QStringLiteral("n|'Mixed'||"));

@@ -30,21 +30,25 @@ TEST(UserJs, ViewRowsComeFirstThenEditorRows)
         {" v.off ", "0", "FALSE", "true", " d"},
         {"v.other", "0", "maybe", "true", " d"},
         {"   ", "1", "TRUE", "true", " blank name"},
+        {"|", "1", "TRUE", "true", " no name as stored"},
     };
     const Table editor{
         {"e.num", " 20 ", "0", "c"},
-        {"e.caps", "ABC", "", ""},
+        {"e.caps", "TRUE", "", ""},
         {"e.str", "\"Hello\"", "", ""},
         {"e.blank", "  ", "", "no value"},
+        {"e.bar", "|", "", "no value as stored"},
         {"", "1", "", "no name"},
     };
-    EXPECT_EQ(userJsBytes(rowsOf(view), rowsOf(editor)),
+    const UserJsContent content = buildUserJs(rowsOf(view), rowsOf(editor));
+    EXPECT_TRUE(content.leftOut.empty());
+    EXPECT_EQ(content.bytes,
               QByteArray("user_pref (\"v.on\",true);\r\n"
                          "user_pref (\"v.vero\",true);\r\n"
                          "user_pref (\"v.off\",false);\r\n"
                          "user_pref (\"v.other\",false);\r\n"
                          "user_pref (\"e.num\",20);\r\n"
-                         "user_pref (\"e.caps\",abc);\r\n"
+                         "user_pref (\"e.caps\",true);\r\n"
                          "user_pref (\"e.str\",\"Hello\");\r\n"));
 }
 
@@ -52,8 +56,78 @@ TEST(UserJs, NonAsciiValuesAreUtf8)
 {
     const Table none;
     const Table editor{{"e.s", "\"caf\u00E9\"", "", ""}};
-    EXPECT_EQ(userJsBytes(rowsOf(none), rowsOf(editor)), QByteArray("user_pref (\"e.s\",\"caf\xC3\xA9\");\r\n"));
-    EXPECT_TRUE(userJsBytes(rowsOf(none), rowsOf(none)).isEmpty());
+    EXPECT_EQ(buildUserJs(rowsOf(none), rowsOf(editor)).bytes, QByteArray("user_pref (\"e.s\",\"caf\xC3\xA9\");\r\n"));
+    EXPECT_TRUE(buildUserJs(rowsOf(none), rowsOf(none)).bytes.isEmpty());
+}
+
+// Firefox stops reading user.js at the first line it cannot parse, so a value
+// goes in only in a form it reads; a row with any other value is left out and
+// the rows after it are still written.
+TEST(UserJs, ValuesGoInOnlyInAFormFirefoxReads)
+{
+    struct Case {
+        const char* typed;
+        const char* written;   // nullptr: the row is left out
+    };
+    const Case cases[] = {
+        {"true", "true"},
+        {" FALSE ", "false"},
+        {"0", "0"},
+        {"-7", "-7"},
+        {"+5", "+5"},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+        {"2147483648", nullptr},
+        {"-2147483649", nullptr},
+        {"99999999999999999999999", nullptr},
+        {"\"Hello\"", "\"Hello\""},
+        {"\"\"", "\"\""},
+        {"\"a\"b\"", "\"a\\\"b\""},
+        {"\"C:\\dir\\\"", "\"C:\\\\dir\\\\\""},
+        {"'it's'", "\"it's\""},
+        {"''", "\"\""},
+        {"https://example.com", nullptr},
+        {"yes", nullptr},
+        {"1.5", nullptr},
+        {"- 5", nullptr},
+        {"+", nullptr},
+        {"\"open", nullptr},
+        {"'mixed\"", nullptr},
+        {"\"", nullptr},
+        {"\"tab\there\"", nullptr},
+        {"\"del\x7f\"", nullptr},
+        {"5\x01", nullptr},
+    };
+    const Table none;
+    for (const Case& c : cases) {
+        const Table editor{{"e.value", QString::fromUtf8(c.typed), "", ""}, {"e.after", "1", "", ""}};
+        const UserJsContent content = buildUserJs(rowsOf(none), rowsOf(editor));
+        const QByteArray after = "user_pref (\"e.after\",1);\r\n";
+        if (c.written) {
+            EXPECT_EQ(content.bytes, "user_pref (\"e.value\"," + QByteArray(c.written) + ");\r\n" + after) << c.typed;
+            EXPECT_TRUE(content.leftOut.empty()) << c.typed;
+        } else {
+            EXPECT_EQ(content.bytes, after) << c.typed;
+            ASSERT_EQ(content.leftOut.size(), 1u) << c.typed;
+            EXPECT_EQ(content.leftOut[0].name, QStringLiteral("e.value")) << c.typed;
+        }
+    }
+}
+
+TEST(UserJs, NamesWithAControlCharacterAreLeftOut)
+{
+    const Table view{{"v.del\x7f", "1", "TRUE", "true", " d"}, {"v.ok", "0", "FALSE", "true", " d"}};
+    const Table editor{{"e.\x01name", "1", "", ""}, {"\x7f", "3", "", ""}, {"e.ok", "2", "", ""}};
+    const UserJsContent content = buildUserJs(rowsOf(view), rowsOf(editor));
+    EXPECT_EQ(content.bytes, QByteArray("user_pref (\"v.ok\",false);\r\n"
+                                        "user_pref (\"e.ok\",2);\r\n"));
+    ASSERT_EQ(content.leftOut.size(), 3u);
+    // Named as the rules file keeps them, the control character a blank.
+    EXPECT_EQ(content.leftOut[0].name, QStringLiteral("v.del"));
+    EXPECT_EQ(content.leftOut[0].value, QStringLiteral("true"));
+    EXPECT_EQ(content.leftOut[1].name, QStringLiteral("e. name"));
+    EXPECT_EQ(content.leftOut[1].value, QStringLiteral("1"));
+    EXPECT_EQ(content.leftOut[2].value, QStringLiteral("3"));
 }
 
 class ProfileLoop : public ::testing::Test {
