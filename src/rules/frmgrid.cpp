@@ -489,7 +489,8 @@ Grid& FrmGrid::shownGrid() const
 
 void FrmGrid::setWindowSizeTwips(int width, int height)
 {
-    resize(pf::twipsToPixels(width - FrameWidthTwips), pf::twipsToPixels(height - FrameHeightTwips));
+    // The window has a fixed single border: only its layouts change its size.
+    setFixedSize(pf::twipsToPixels(width - FrameWidthTwips), pf::twipsToPixels(height - FrameHeightTwips));
 }
 
 int FrmGrid::innerWidth() const

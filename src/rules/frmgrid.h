@@ -115,7 +115,8 @@ private:
     void focusGrid(controls::grid::CellGrid& grid);
     QString setName() const;
     void setInfoLine(const QString& text);
-    // Window size as its layouts reckon it (border and title bar included), in twips.
+    // Window size as its layouts reckon it (border and title bar included), in
+    // twips; the user cannot change it.
     void setWindowSizeTwips(int width, int height);
     int innerWidth() const;    // twips
     int innerHeight() const;   // twips

@@ -19,7 +19,7 @@ Refusal refusedText(int grid, int col, const QString& text)
 {
     if (col == 0 && !writableName(text))
         return Refusal::Name;
-    if (grid == 1 && col == 1 && !writableValue(text))
+    if (grid == 1 && col == 1 && !isBlankText(text) && !writableValue(text))
         return Refusal::Value;
     return Refusal::None;
 }

@@ -19,7 +19,8 @@ bool addRefused(const QString& ruleText, const QString& prompt);
 // What refuses a text committed into a cell or added from the new-rule
 // boxes: a rule name (column 0 of either grid) that holds a control
 // character, or a value (column 1 of the editor grid, grid 1) that user.js
-// cannot carry. Other columns take any text.
+// cannot carry. A blank value is no value: a cell may be cleared, and
+// user.js skips the row. Other columns take any text.
 enum class Refusal { None, Name, Value };
 Refusal refusedText(int grid, int col, const QString& text);
 

@@ -38,14 +38,12 @@ bool isWholeNumber(const QString& value)
     return ok && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
 }
 
-// Blank as the rules file stores it; a control character is not blank, so
-// that a text of nothing else is named when it is left out.
-bool isBlank(const QString& text)
+} // namespace
+
+bool isBlankText(const QString& text)
 {
     return storedField(text).isEmpty() && !holdsControlCharacter(text);
 }
-
-} // namespace
 
 bool holdsControlCharacter(const QString& text)
 {
@@ -82,7 +80,7 @@ UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
     for (int r = 0; r < view.count; ++r) {
         const QString name = view.cell(r, 0);
         const QString state = stateIsTrue(view.cell(r, 2)) ? QStringLiteral("true") : QStringLiteral("false");
-        if (isBlank(name))
+        if (isBlankText(name))
             continue;
         if (writableName(name))
             text += userPrefLine(storedField(name), state);
@@ -92,7 +90,7 @@ UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
     for (int r = 0; r < editor.count; ++r) {
         const QString name = editor.cell(r, 0);
         const QString value = editor.cell(r, 1);
-        if (isBlank(name) || isBlank(value))
+        if (isBlankText(name) || isBlankText(value))
             continue;
         if (writableName(name) && writableValue(value))
             text += userPrefLine(storedField(name), storedValue(value));

@@ -15,6 +15,9 @@ namespace vantrel::rules {
 // the rules file stores it, is true, false, a whole number from -2147483648
 // to 2147483647 with an optional sign, or a text in double or single quotes.
 bool holdsControlCharacter(const QString& text);
+// No text as the rules file stores it; a control character counts as text,
+// so that a name or value of nothing else is refused, not taken for blank.
+bool isBlankText(const QString& text);
 bool writableName(const QString& name);
 bool writableValue(const QString& value);
 

@@ -194,7 +194,7 @@ TEST_F(FrmGridTest, AddRefusesANameOrValueThatUserJsCannotCarry)
         int message;   // 0: added
     };
     const Case cases[] = {
-        {"e.url", "https://example.com", 80}, {"e.empty", "", 80}, {"e.del\x7f", "1", 81},
+        {"e.url", "https://example.com", 80}, {"e.tab", "\t", 80}, {"e.del\x7f", "1", 81}, {"e.empty", "", 0},
         {"e.quoted", "\"a\"b\"", 0},
     };
     for (const Case& c : cases) {
@@ -303,13 +303,24 @@ TEST_F(FrmGridTest, ZoomInThenOutRestoresTheNormalLayout)
     FrmGrid& w = open();
     const QSize normal = w.size();
     const QRect grid = w.CellGrid[0]->geometry();
+    // The user cannot resize the window in either layout.
+    const auto expectFixed = [&w] {
+        const QSize size = w.size();
+        w.resize(size + QSize(120, 80));
+        EXPECT_EQ(w.size(), size);
+        EXPECT_EQ(w.minimumSize(), size);
+        EXPECT_EQ(w.maximumSize(), size);
+    };
+    expectFixed();
     click(w.XPbtnGrid[4]);
+    expectFixed();
     EXPECT_TRUE(app::MyMod().GridZoom);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.XPbtnGrid[4]->isVisible());
     EXPECT_TRUE(w.XPbtnGrid[2]->isVisible());
     EXPECT_GT(w.CellGrid[0]->width(), grid.width());
     click(w.XPbtnGrid[2]);
+    expectFixed();
     EXPECT_FALSE(app::MyMod().GridZoom);
     EXPECT_EQ(w.size(), normal);
     EXPECT_TRUE(w.XPbtnGrid[4]->isVisible());

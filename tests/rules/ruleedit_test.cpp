@@ -36,7 +36,8 @@ TEST(RuleEdit, NamesAndValuesAreRefusedWhereUserJsCannotCarryThem)
         {1, 0, "\x7f", Refusal::Name},          {1, 0, "a\tb", Refusal::Name},
         {1, 1, "\"a\"b\"", Refusal::None},      {1, 1, "-12", Refusal::None},
         {1, 1, "TRUE", Refusal::None},          {1, 1, "https://example.com", Refusal::Value},
-        {1, 1, "", Refusal::Value},             {1, 1, "\"a\x7f\"", Refusal::Value},
+        {1, 1, "", Refusal::None},              {1, 1, "\"a\x7f\"", Refusal::Value},
+        {1, 1, " ", Refusal::None},             {1, 1, "\t", Refusal::Value},
         // The check box, the defaults and the descriptions take any text.
         {0, 1, "True", Refusal::None},          {0, 4, "x\x7f", Refusal::None},
         {1, 2, "https://example.com", Refusal::None}, {1, 3, "\x01", Refusal::None},
