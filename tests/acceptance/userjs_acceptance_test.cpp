@@ -3,6 +3,7 @@
 #include "app/languagetable.h"
 #include "app/main/frmvtl.h"
 #include "app/main/programfolder.h"
+#include "controls/listboxex.h"
 #include "rules/frmgrid.h"
 #include "rules/rulesfile.h"
 
@@ -13,6 +14,8 @@
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <limits>
 
 using namespace vantrel;
 
@@ -150,6 +153,16 @@ protected:
         rules::frmGrid().XPbtnGrid_Click(1);
     }
 
+    // Firefox's console messages about user.js or a preference file it could not parse.
+    QJsonArray prefsParseErrors(FirefoxSession& session)
+    {
+        return firefox
+            .run(session, QStringLiteral("return Services.console.getMessageArray()"
+                                         ".map(m => m.message || String(m))"
+                                         ".filter(m => /prefs parse error|user\\.js/i.test(m));"))
+            .toArray();
+    }
+
     // The rule names of a shipped template with the value of its default column.
     std::vector<Pref> shippedDefaults(const QString& file, int defaultField) const
     {
@@ -193,11 +206,70 @@ TEST_F(UserJsAcceptance, FirefoxTakesEveryPreferenceSalvaWrites)
         firefox.run(session, prefsScript(defaults, QStringLiteral("Services.prefs.getDefaultBranch('')"))).toObject();
     expectFirefoxHas(defaultBranch, defaults, "default of the shipped rules");
 
-    const QJsonArray messages = firefox
-                                    .run(session, QStringLiteral("return Services.console.getMessageArray()"
-                                                                 ".map(m => m.message || String(m))"
-                                                                 ".filter(m => /prefs parse error|user\\.js/i.test(m));"))
-                                    .toArray();
+    const QJsonArray messages = prefsParseErrors(session);
+    EXPECT_TRUE(messages.isEmpty()) << QJsonDocument(messages).toJson().toStdString();
+    session.stop();
+    EXPECT_FALSE(session.output().contains(QStringLiteral("prefs parse error"))) << session.output().toStdString();
+}
+
+// A hand-edited rules file with values Firefox cannot read between values it
+// can: the rows Firefox cannot read are left out of user.js and named in the
+// event log; Firefox reads every other line, and its console has no error.
+TEST_F(UserJsAcceptance, ValuesFirefoxCannotReadNeverCostTheRestOfUserJs)
+{
+    write(QStringLiteral("data/VTL-user/english/VTL-user-D2.txt"),
+          "vantrel.test.first|1|0|\r\n"
+          "vantrel.test.url|https://example.com||left out\r\n"
+          "vantrel.test.quote|\"a\"b\"||\r\n"
+          "vantrel.test.backslash|\"C:\\dir\\\"||\r\n"
+          "vantrel.test.single|'it's'||\r\n"
+          "vantrel.test.overflow|2147483648||left out\r\n"
+          "vantrel.test.signed|+7||\r\n"
+          "vantrel.test.lowest|-2147483648||\r\n"
+          "vantrel.test.control|\"a\x01 b\"||left out\r\n"
+          "vantrel.test.last|\"end\"||");
+    saveFromTheRulesEditor();
+    const std::vector<Pref> held{
+        {QStringLiteral("vantrel.test.first"), {PrefInt, 1}},
+        {QStringLiteral("vantrel.test.quote"), {PrefString, QStringLiteral("a\"b")}},
+        {QStringLiteral("vantrel.test.backslash"), {PrefString, QStringLiteral("C:\\dir\\")}},
+        {QStringLiteral("vantrel.test.single"), {PrefString, QStringLiteral("it's")}},
+        {QStringLiteral("vantrel.test.signed"), {PrefInt, 7}},
+        {QStringLiteral("vantrel.test.lowest"), {PrefInt, std::numeric_limits<int>::min()}},
+        {QStringLiteral("vantrel.test.last"), {PrefString, QStringLiteral("end")}},
+    };
+    const std::vector<Pref> leftOut{
+        {QStringLiteral("vantrel.test.url"), {}},
+        {QStringLiteral("vantrel.test.overflow"), {}},
+        {QStringLiteral("vantrel.test.control"), {}},
+    };
+    QFile userJs(profile + QStringLiteral("/user.js"));
+    ASSERT_TRUE(userJs.open(QIODevice::ReadOnly)) << "SALVA wrote no user.js into " << profile.toStdString();
+    const std::vector<Pref> written = prefsOfUserJs(userJs.readAll());
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back().name, QStringLiteral("vantrel.test.last"));
+
+    app::FrmVTL& window = app::frmVTL();
+    QStringList log;
+    for (int i = 0; i < window.LstLog->ListCount(); ++i)
+        log << window.LstLog->List(i);
+    for (const Pref& pref : leftOut) {
+        EXPECT_EQ(log.filter(QStringLiteral("user.js: ") + pref.name + QStringLiteral(" = ")).size(), 1)
+            << pref.name.toStdString() << " is not named in the log:\n" << log.join(QLatin1Char('\n')).toStdString();
+    }
+
+    FirefoxSession session;
+    firefox.start(session, firefox.path(QStringLiteral("firefox")), profile);
+    const QJsonObject seen = firefox.run(session, prefsScript(written, QStringLiteral("Services.prefs"))).toObject();
+    expectFirefoxHas(seen, written, "every line of user.js");
+    const QJsonObject mine = firefox.run(session, prefsScript(held, QStringLiteral("Services.prefs"))).toObject();
+    expectFirefoxHas(mine, held, "value as the rules file holds it");
+    const QJsonObject absent = firefox.run(session, prefsScript(leftOut, QStringLiteral("Services.prefs"))).toObject();
+    for (const Pref& pref : leftOut) {
+        EXPECT_EQ(absent.value(pref.name).toObject().value(QStringLiteral("type")).toInt(), 0)
+            << pref.name.toStdString() << " reached Firefox";
+    }
+    const QJsonArray messages = prefsParseErrors(session);
     EXPECT_TRUE(messages.isEmpty()) << QJsonDocument(messages).toJson().toStdString();
     session.stop();
     EXPECT_FALSE(session.output().contains(QStringLiteral("prefs parse error"))) << session.output().toStdString();

@@ -244,7 +244,7 @@ TEST_F(CellCommit, ATextUserJsCannotCarryIsRefusedAndTheOldTextStays)
         {0, 0, "a.one\x7f", 81},
         {1, 0, "\x7f", 81},
         {1, 1, "https://example.com", 80},
-        {1, 1, "\"a\x01b\"", 80},
+        {1, 1, "\"a\x01 b\"", 80},
         {1, 1, "12345678901", 80},
     };
     for (const Case& c : cases) {
