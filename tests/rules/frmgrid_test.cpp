@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -276,10 +277,40 @@ TEST_F(CellCommit, TextsUserJsCanCarryAreTaken)
         EXPECT_EQ(grid.model().CellText(0, 1), QString::fromUtf8(typed));
         EXPECT_FALSE(grid.editor()->isVisible());
     }
-    // The default and the comment take any text.
+    // The default takes any text.
     commit(grid, 0, 2, QStringLiteral("https://example.com"));
     EXPECT_EQ(grid.model().CellText(0, 2), QStringLiteral("https://example.com"));
     EXPECT_TRUE(boxes.requests().empty());
+}
+
+// The Delete key as X11 sends it, with the text "\x7f", on a rule name of
+// either grid: whatever the grid makes of the key, no name keeps the
+// character, in the grid or in the saved rules files.
+TEST_F(FrmGridTest, TheDeleteKeyNeverLeavesItsCharacterInARuleName)
+{
+    FrmGrid& w = open();
+    app::MyMod().ProfileDirs = {m_dir.path() + QLatin1Char('/')};
+    app::MyMod().ProfilePos = 1;
+    platform::ScopedMsgBoxHandler boxes;
+    for (int index : {0, 1}) {
+        if (index == 1)
+            click(w.XPbtnGrid[0]);
+        controls::grid::CellGrid& grid = *w.CellGrid[std::size_t(index)];
+        grid.model().RowColSet(0, 0);
+        grid.setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(&grid, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(&grid, &release);
+        QTest::keyClick(grid.editor()->isVisible() ? static_cast<QWidget*>(grid.editor()) : &grid, Qt::Key_Return);
+        if (grid.editor()->isVisible())
+            QTest::keyClick(grid.editor(), Qt::Key_Escape);
+        for (int r = 0; r < grid.model().ItemCount(); ++r)
+            EXPECT_FALSE(holdsControlCharacter(grid.model().CellText(r, 0))) << "grid " << index << " row " << r;
+    }
+    click(w.XPbtnGrid[1]);
+    for (const QString& file : {app::MyMod().RulesFileC1, app::MyMod().RulesFileC2})
+        EXPECT_FALSE(bytesOf(file).contains('\x7f')) << file.toStdString();
 }
 
 TEST_F(FrmGridTest, DeleteNeedsTheEditingOption)
