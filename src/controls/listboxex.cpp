@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vantrel::controls {
 
@@ -175,7 +176,8 @@ void ListBoxEx::ClearSelection()
 
 void ListBoxEx::SelectAll()
 {
-    selectRange(0, ListCount() - 1);
+    m_selection.resize(static_cast<std::size_t>(ListCount()));
+    std::iota(m_selection.begin(), m_selection.end(), 0);
     DrawList();
 }
 

@@ -150,6 +150,8 @@ TEST(ListBoxExFresh, AnEmptyListHasNoLineAndNoCurrentLine)
     EXPECT_EQ(list.Text(), QString());
     EXPECT_EQ(list.List(0), QString());
     EXPECT_EQ(list.SelCount(), 0);
+    list.SelectAll();
+    EXPECT_EQ(list.SelCount(), 0);
     EXPECT_EQ(errorOf([&] { list.Remove(-1); }), 5);
     EXPECT_EQ(errorOf([&] { (void)list.ListIcon(0); }), 5);
 }
