@@ -18,6 +18,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <utility>
+
 namespace vantrel::controls {
 
 using platform::OptionalPicture;
@@ -483,13 +485,20 @@ bool SearchBox::editEvent(QEvent* event)
             changeRoutine(false);
         return !alive;
     }
+    case QEvent::MouseButtonPress:
+        m_endingDoubleClick = false;
+        return false;
     case QEvent::MouseButtonRelease: {
+        // The first release of a double-click has raised Click; the one
+        // that ends it raises nothing.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_edit->rect().contains(mouse->position().toPoint()))
+        const bool ends = std::exchange(m_endingDoubleClick, false);
+        if (!ends && mouse->button() == Qt::LeftButton && m_edit->rect().contains(mouse->position().toPoint()))
             emit Click();
         return !alive;
     }
     case QEvent::MouseButtonDblClick:
+        m_endingDoubleClick = true;
         emit DblClick();
         return !alive;
     case QEvent::MouseMove: {

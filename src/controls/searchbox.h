@@ -133,6 +133,7 @@ private:
     OleColor m_foreColor = platform::vbWindowText;
     OleColor m_borderColor = BorderColor;
     bool m_forwarding = false;   // a key event the box sends on to the text box itself
+    bool m_endingDoubleClick = false;   // the next release is the second of a double-click
 };
 
 } // namespace vantrel::controls

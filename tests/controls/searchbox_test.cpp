@@ -218,13 +218,26 @@ TEST_F(SearchBoxTest, IconAndArrowClicksCarryTheButton)
 
 TEST_F(SearchBoxTest, TextBoxClicksAndMoves)
 {
-    QSignalSpy clicks(&box, &SearchBox::Click), doubles(&box, &SearchBox::DblClick), moves(&box, &SearchBox::MouseMove);
-    QTest::mouseClick(box.editor(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseDClick(box.editor(), Qt::LeftButton, {}, QPoint(5, 5));
+    QStringList events;
+    QObject::connect(&box, &SearchBox::Click, [&] { events << QStringLiteral("Click"); });
+    QObject::connect(&box, &SearchBox::DblClick, [&] { events << QStringLiteral("DblClick"); });
+    QObject::connect(&box, &SearchBox::MouseMove, [&](short&, short&, float& x, float&) {
+        events << QStringLiteral("MouseMove %1").arg(x);
+    });
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held, QPoint at = QPoint(5, 5)) {
+        QMouseEvent event(type, QPointF(at), QPointF(box.editor()->mapToGlobal(at)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box.editor(), &event);
+    };
+    // A double-click as the platform sends it, a move, then a single click.
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
     QTest::mouseMove(box.editor(), QPoint(8, 5));
-    EXPECT_GE(clicks.count(), 1);
-    EXPECT_EQ(doubles.count(), 1);
-    EXPECT_GE(moves.count(), 1);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(events.join(QLatin1Char(' ')).toStdString(), "Click DblClick MouseMove 8 Click");
 }
 
 TEST_F(SearchBoxTest, PropertyValues)
