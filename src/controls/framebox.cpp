@@ -1,6 +1,6 @@
 // framebox.cpp — [Life cycle] creation, fresh defaults, load and save
 // [Properties] setters in member order  [Derived] themes, disabled colours,
-// style defaults, text flags  [Events] paint, resize, mouse move.
+// style defaults, text flags  [Events] paint, resize, enabled change, mouse move.
 #include "controls/framebox.h"
 
 #include "controls/ambient.h"
@@ -76,7 +76,9 @@ void FrameBox::readProperties(const platform::PropertyBag& bag)
     m_txtBoxShadow = bag.read<int>(QStringLiteral("TxtBoxShadow"), 0);
     m_style = bag.read<int>(QStringLiteral("Style"), 1);
     m_roundedCorner = bag.read<bool>(QStringLiteral("RoundedCorner"), true);
-    m_enabled = bag.read<bool>(QStringLiteral("Enabled"), true);
+    // Taken as seen first: loading passes nothing on to the contained controls.
+    m_enabledSeen = bag.read<bool>(QStringLiteral("Enabled"), true);
+    setEnabled(m_enabledSeen);
     m_roundedCornerTxtBox = bag.read<bool>(QStringLiteral("RoundedCornerTxtBox"), false);
     m_caption = bag.read<QString>(QStringLiteral("Caption"), ambientDisplayName(*this));
     m_textBoxHeight = bag.read<int>(QStringLiteral("TextBoxHeight"), 22);
@@ -118,7 +120,7 @@ void FrameBox::writeProperties(platform::PropertyBag& bag) const
     number("TxtBoxShadow", m_txtBoxShadow, 0);
     number("Style", m_style, 1);
     flag("RoundedCorner", m_roundedCorner, true);
-    flag("Enabled", m_enabled, true);
+    flag("Enabled", Enabled(), true);
     flag("RoundedCornerTxtBox", m_roundedCornerTxtBox, false);
     bag.write(QStringLiteral("Caption"), m_caption, ambientDisplayName(*this));
     number("TextBoxHeight", m_textBoxHeight, 22);
@@ -158,14 +160,6 @@ void FrameBox::setRoundedCornerTxtBox(bool rounded)
     m_roundedCornerTxtBox = rounded;
     report(QStringLiteral("RoundedCornerTxtBox"));
     drawFrame();
-}
-
-void FrameBox::setEnabled(bool enabled)
-{
-    m_enabled = enabled;
-    report(QStringLiteral("Enabled"));
-    drawFrame();
-    enableContainedControls(enabled);
 }
 
 void FrameBox::setTxtBoxShadow(int shadow)
@@ -446,11 +440,18 @@ unsigned FrameBox::drawTextFlags() const
 void FrameBox::enableContainedControls(bool enabled)
 {
     for (QObject* child : children()) {
-        if (auto* frame = qobject_cast<FrameBox*>(child))
-            frame->setEnabled(enabled);
-        else if (auto* widget = qobject_cast<QWidget*>(child))
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            const bool ownBefore = ownEnabled(*widget);
+            const bool shownBefore = widget->isEnabled();
             widget->setEnabled(enabled);
-        else if (auto* timer = qobject_cast<QTimer*>(child)) {
+            // Qt announces a change of the state a widget shows, not of its
+            // own: a control disabled inside this frame, which is disabled
+            // already, is told here, so that it applies its own rules.
+            if (ownBefore != enabled && widget->isEnabled() == shownBefore) {
+                QEvent change(QEvent::EnabledChange);
+                QCoreApplication::sendEvent(widget, &change);
+            }
+        } else if (auto* timer = qobject_cast<QTimer*>(child)) {
             // A timer's Enabled starts and stops it; one without an interval never fires.
             if (!enabled)
                 timer->stop();
@@ -477,7 +478,7 @@ FrameLook FrameBox::look() const
 {
     FrameLook k;
     k.style = m_style;
-    k.enabled = m_enabled;
+    k.enabled = Enabled();
     k.roundedCorner = m_roundedCorner;
     k.roundedCornerTxtBox = m_roundedCornerTxtBox;
     k.txtBoxShadow = m_txtBoxShadow;
@@ -494,12 +495,12 @@ FrameLook FrameBox::look() const
     k.textFlags = drawTextFlags();
     k.backColor = m_surfaceColor;
     k.textColor = m_textColor;
-    k.frameColor = m_enabled ? m_frameColor : m_disabledFrameColor;
-    k.textBoxColor = m_enabled ? m_textBoxColor : m_disabledTextBoxColor;
-    k.fillColor = m_enabled ? m_fillColor : m_disabledFillColor;
-    k.endColor = m_enabled ? m_themeEndColor : m_disabledEndColor;
-    k.startColor = m_enabled ? m_themeStartColor : m_disabledStartColor;
-    k.lineColor = m_enabled ? m_themeLineColor : m_disabledLineColor;
+    k.frameColor = k.enabled ? m_frameColor : m_disabledFrameColor;
+    k.textBoxColor = k.enabled ? m_textBoxColor : m_disabledTextBoxColor;
+    k.fillColor = k.enabled ? m_fillColor : m_disabledFillColor;
+    k.endColor = k.enabled ? m_themeEndColor : m_disabledEndColor;
+    k.startColor = k.enabled ? m_themeStartColor : m_disabledStartColor;
+    k.lineColor = k.enabled ? m_themeLineColor : m_disabledLineColor;
     k.captionWidth = m_captionWidth;
     k.captionHeight = m_captionHeight;
     return k;
@@ -526,6 +527,20 @@ void FrameBox::paintEvent(QPaintEvent*)
 void FrameBox::resizeEvent(QResizeEvent*)
 {
     drawFrame();
+}
+
+// Enabled is set through QWidget, so it holds however it is set. Qt announces
+// every change of the enabled state the frame shows, a parent's included; the
+// frame acts on a change of its own.
+void FrameBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && Enabled() != m_enabledSeen) {
+        m_enabledSeen = Enabled();
+        report(QStringLiteral("Enabled"));
+        drawFrame();
+        enableContainedControls(m_enabledSeen);
+    }
+    QWidget::changeEvent(event);
 }
 
 void FrameBox::mouseMoveEvent(QMouseEvent* event)

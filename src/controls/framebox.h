@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ownenabled.h"
 #include "platform/olecolor.h"
 #include "platform/picture.h"
 
@@ -39,10 +40,11 @@ public:
     void setFillColor(OleColor color);
     bool RoundedCornerTxtBox() const { return m_roundedCornerTxtBox; }
     void setRoundedCornerTxtBox(bool rounded);
-    // The enabled look; setting it also enables or disables every contained
-    // control. The frame's own window stays enabled.
-    bool Enabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
+    // The frame's own enabled state (QWidget::setEnabled sets it; a disabled
+    // parent does not change it): the frame draws in the disabled colours
+    // while it is off, and a change of it is passed on to every contained
+    // control.
+    bool Enabled() const { return ownEnabled(*this); }
     int TxtBoxShadow() const { return m_txtBoxShadow; }
     void setTxtBoxShadow(int shadow);
     bool RoundedCorner() const { return m_roundedCorner; }
@@ -92,6 +94,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -108,7 +111,7 @@ private:
     OleColor m_frameColor = 0;
     OleColor m_fillColor = 0;
     bool m_roundedCornerTxtBox = false;
-    bool m_enabled = true;
+    bool m_enabledSeen = true;   // the own state last acted on, told apart from a parent's change
     int m_txtBoxShadow = 0;
     bool m_roundedCorner = false;
     QString m_caption;

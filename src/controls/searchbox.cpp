@@ -4,6 +4,7 @@
 #include "controls/searchbox.h"
 
 #include "controls/ambient.h"
+#include "controls/ownenabled.h"
 #include "platform/canvas.h"
 #include "platform/inputcodes.h"
 #include "platform/propertybag.h"
@@ -157,7 +158,6 @@ QWidget* SearchBox::clearButton() const { return m_clearPart; }
 
 int SearchBox::px(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int SearchBox::twips(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiX()); }
-bool SearchBox::bodyEnabled() const { return m_body->isEnabled(); }
 
 void SearchBox::applyColors()
 {
@@ -206,26 +206,10 @@ void SearchBox::hideButtons()
 
 bool SearchBox::Enabled()
 {
-    const bool enabled = bodyEnabled();
+    const bool enabled = ownEnabled(*this);
     if (!enabled)
         hideButtons();
     return enabled;
-}
-
-void SearchBox::setEnabled(bool enabled)
-{
-    m_body->setEnabled(enabled);
-    report("Enabled");
-    if (!bodyEnabled())
-        hideButtons();
-}
-
-QFont SearchBox::Font() const { return m_edit->font(); }
-
-void SearchBox::setFont(const QFont& font)
-{
-    m_edit->setFont(font);
-    report("Font");
 }
 
 void SearchBox::setForeColor(OleColor color)
@@ -331,7 +315,7 @@ void SearchBox::setRoundCorners(bool round)
 
 void SearchBox::setButtonClear(bool show)
 {
-    if (!bodyEnabled())
+    if (!ownEnabled(*this))
         return;
     m_buttonClear = show;
     m_clearPart->setVisible(show);
@@ -341,7 +325,7 @@ void SearchBox::setButtonClear(bool show)
 
 void SearchBox::setButtonIcon(bool show)
 {
-    if (!bodyEnabled())
+    if (!ownEnabled(*this))
         return;
     m_buttonIcon = show;
     m_iconPart->setVisible(show);
@@ -369,7 +353,7 @@ void SearchBox::setGotoNextTab(bool jump)
 
 void SearchBox::changeRoutine(bool textChanged)
 {
-    if (!bodyEnabled())
+    if (!ownEnabled(*this))
         return;
     if (m_buttonClear)
         m_clearPart->setVisible(!Text().isEmpty());
@@ -415,6 +399,29 @@ void SearchBox::paintEvent(QPaintEvent*)
         canvas.rectangle(rect(), border, QColor(Qt::white));
 }
 
+// Enabled and Font are set through QWidget, so they hold however they are set.
+// Qt announces every change of the enabled state the box shows, a parent's
+// included; the box acts on a change of its own.
+void SearchBox::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+        if (ownEnabled(*this) != m_enabledSeen) {
+            m_enabledSeen = ownEnabled(*this);
+            report("Enabled");
+            if (!m_enabledSeen)
+                hideButtons();
+        }
+        break;
+    case QEvent::FontChange:
+        report("Font");
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
 // ---- input ------------------------------------------------------------------
 
 bool SearchBox::eventFilter(QObject* watched, QEvent* event)
@@ -432,7 +439,7 @@ bool SearchBox::eventFilter(QObject* watched, QEvent* event)
         emit IconClick(button);
     } else if (watched == m_arrowPart) {
         emit ArrowClick(button);
-    } else if (watched == m_clearPart && bodyEnabled() && button == platform::vbLeftButton) {
+    } else if (watched == m_clearPart && ownEnabled(*this) && button == platform::vbLeftButton) {
         m_edit->setText(QString());
         m_clearPart->hide();
         m_edit->setFocus(Qt::OtherFocusReason);
@@ -511,7 +518,7 @@ bool SearchBox::editEvent(QEvent* event)
         return !alive;
     }
     case QEvent::FocusIn:
-        if (bodyEnabled()) {
+        if (ownEnabled(*this)) {
             m_borderColor = FocusBorderColor;
             update();
         }
@@ -519,7 +526,7 @@ bool SearchBox::editEvent(QEvent* event)
             m_edit->selectAll();
         return false;
     case QEvent::FocusOut:
-        if (bodyEnabled()) {
+        if (ownEnabled(*this)) {
             m_borderColor = BorderColor;
             update();
         }
@@ -539,11 +546,13 @@ void SearchBox::readProperties(const PropertyBag& bag)
     setAlignment(alignment);
     m_autoSelect = bag.read<bool>(QStringLiteral("AutoSelect"), false);
     m_backColor = bag.read<quint32>(QStringLiteral("BackColor"), platform::vbWindowBackground);
-    m_edit->setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
+    setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
     m_foreColor = bag.read<quint32>(QStringLiteral("ForeColor"), platform::vbWindowText);
     applyColors();
     m_edit->setReadOnly(bag.read<bool>(QStringLiteral("Locked"), false));
-    m_body->setEnabled(bag.read<bool>(QStringLiteral("Enabled"), true));
+    // Taken as seen first: a box saved disabled keeps the buttons it was saved with.
+    m_enabledSeen = bag.read<bool>(QStringLiteral("Enabled"), true);
+    setEnabled(m_enabledSeen);
     setMaxLength(bag.read<int>(QStringLiteral("MaxLength"), 0));
     setPasswordChar(bag.read<QString>(QStringLiteral("PasswordChar"), QString()));
     setSelStart(bag.read<int>(QStringLiteral("SelStart"), 0));
@@ -571,10 +580,10 @@ void SearchBox::writeProperties(PropertyBag& bag) const
     bag.write(QStringLiteral("Alignment"), Alignment(), 0);
     bag.write(QStringLiteral("AutoSelect"), m_autoSelect, false);
     bag.write(QStringLiteral("BackColor"), m_backColor, platform::vbWindowBackground);
-    bag.write(QStringLiteral("Font"), m_edit->font(), ambientFont(*this));
+    bag.write(QStringLiteral("Font"), font(), ambientFont(*this));
     bag.write(QStringLiteral("ForeColor"), m_foreColor, platform::vbWindowText);
     bag.write(QStringLiteral("Locked"), Locked(), false);
-    bag.write(QStringLiteral("Enabled"), bodyEnabled(), true);
+    bag.write(QStringLiteral("Enabled"), ownEnabled(*this), true);
     bag.write(QStringLiteral("MaxLength"), m_maxLength, 0);
     bag.write(QStringLiteral("PasswordChar"), m_passwordChar, QString());
     bag.write(QStringLiteral("SelStart"), SelStart(), 0);

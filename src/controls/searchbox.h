@@ -35,13 +35,12 @@ public:
     void setAlignment(int alignment);   // above 2 is 0
     bool AutoSelect() const { return m_autoSelect; }
     void setAutoSelect(bool autoSelect);
-    // The enabled state of the text area. While it is off, reading or setting
-    // it also drops the buttons. (The widget's own QWidget::setEnabled is the
-    // window's, as for any control.)
+    // The box's own enabled state (QWidget::setEnabled sets it; a disabled
+    // parent does not change it). Turning it off drops the buttons, and so
+    // does reading it while it is off.
     bool Enabled();
-    void setEnabled(bool enabled);
-    QFont Font() const;
-    void setFont(const QFont& font);
+    // The font of the text (QWidget::setFont sets it).
+    QFont Font() const { return font(); }
     OleColor CorDoTexto() const { return m_foreColor; }   // the text colour, read only
     void setForeColor(OleColor color);                     // the text colour, write only
     bool Locked() const;
@@ -101,6 +100,7 @@ signals:
     void propertyChanged(const QString& name);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -114,7 +114,6 @@ private:
     bool editEvent(QEvent* event);
     int px(int twips) const;
     int twips(int pixels) const;
-    bool bodyEnabled() const;
 
     QWidget* m_body;        // the text area, holding the text box
     QLineEdit* m_edit;
@@ -127,6 +126,7 @@ private:
     bool m_buttonClear = true;
     bool m_buttonIcon = true;
     bool m_roundCorners = true;
+    bool m_enabledSeen = true;   // the own state last acted on, told apart from a parent's change
     int m_maxLength = 0;
     QString m_passwordChar;
     OleColor m_backColor = platform::vbWindowBackground;

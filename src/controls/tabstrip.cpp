@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ TabStrip::~TabStrip() = default;
 void TabStrip::initProperties()
 {
     m_tabs.assign(1, TabInfo{});
-    QWidget::setFont(ambientFont(*this));
+    setFontQuietly(ambientFont(*this));
     m_showFocusRect = true;
     m_hotTracking = true;
 }
@@ -66,7 +67,7 @@ void TabStrip::readProperties(const platform::PropertyBag& bag)
     // A saved current tab outside the tabs would index past them: tab 0.
     const int current = bag.read<int>(QStringLiteral("CurrentTab"), 0);
     m_currentTab = static_cast<short>(current >= 0 && current < tabs ? current : 0);
-    QWidget::setFont(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
+    setFontQuietly(bag.read<QFont>(QStringLiteral("Font"), ambientFont(*this)));
     m_showFocusRect = bag.read<bool>(QStringLiteral("ShowFocusRect"), true);
     m_hotTracking = bag.read<bool>(QStringLiteral("HotTracking"), true);
     m_mouseIcon = bag.readOptional<QCursor>(QStringLiteral("MouseIcon"));
@@ -97,14 +98,6 @@ void TabStrip::AboutBox()
     platform::MsgBox(QStringLiteral("Tab Strip Control v1.0\n\nA drawn tab strip in three styles, "
                                     "with hot tracking.\nOne of the controls of Vantrel."),
                      platform::vbInformation | platform::vbOKOnly, QStringLiteral("About"));
-}
-
-void TabStrip::setFont(const QFont& font)
-{
-    QWidget::setFont(font);
-    report(QStringLiteral("Font"));
-    m_layoutValid = false;
-    redraw();
 }
 
 void TabStrip::setCurrentTab(int tab)
@@ -313,6 +306,24 @@ void TabStrip::paintEvent(QPaintEvent*)
 void TabStrip::resizeEvent(QResizeEvent*)
 {
     redraw();
+}
+
+// Font is set through QWidget, so it holds however it is set.
+void TabStrip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        report(QStringLiteral("Font"));
+        m_layoutValid = false;
+        redraw();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Fresh defaults and loading report nothing to the host.
+void TabStrip::setFontQuietly(const QFont& font)
+{
+    const QSignalBlocker quiet(this);
+    setFont(font);
 }
 
 } // namespace vantrel::controls

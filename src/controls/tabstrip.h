@@ -51,8 +51,8 @@ public:
 
     void AboutBox();
 
+    // The captions' font (QWidget::setFont sets it).
     QFont Font() const { return font(); }
-    void setFont(const QFont& font);
     // A value outside 0 to Tabs - 1 selects tab 0; no TabClick is raised.
     short CurrentTab() const { return m_currentTab; }
     void setCurrentTab(int tab);
@@ -97,6 +97,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -104,6 +105,7 @@ protected:
 
 private:
     void redraw();
+    void setFontQuietly(const QFont& font);
     void checkIndex(int index) const;
     bool isOnTab(std::size_t index, const QPointF& point) const;
     void hotTrackingTick();

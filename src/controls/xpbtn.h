@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ownenabled.h"
 #include "controls/xpbtnlayout.h"
 #include "controls/xpstyle.h"
 #include "platform/olecolor.h"
@@ -46,7 +47,7 @@ public:
 
     // Enabled is the widget's own setting (setEnabled repaints through
     // changeEvent); a disabled parent does not change it.
-    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    bool Enabled() const { return ownEnabled(*this); }
 
     // The button's own font object: changing one of its attributes applies it
     // and repaints. Setting Font copies six attributes into it, one by one.

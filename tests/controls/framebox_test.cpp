@@ -1,6 +1,7 @@
 #include "controls/framebox.h"
 
 #include "controls/framebox_primitives.h"
+#include "controls/searchbox.h"
 #include "platform/canvas.h"
 #include "platform/propertybag.h"
 
@@ -533,24 +534,55 @@ TEST_F(FrameBoxTest, DisablingCascadesToContainedControlsAndRedraws)
     auto* button = new QWidget(frame);
     auto* inner = new FrameBox(frame);
     inner->readProperties(mainWindowBag(QStringLiteral("inner")));
+    inner->resize(100, 60);
+    auto* innerTimer = new QTimer(inner);
+    innerTimer->setInterval(2000);
+    innerTimer->start();
+    auto* box = new SearchBox(frame);
     auto* timer = new QTimer(frame);
     timer->setInterval(2000);
     timer->start();
+    QSignalSpy reports(frame, &FrameBox::propertyChanged);
 
-    frame->setEnabled(false);
+    QWidget& widget = *frame;   // as any code that holds the frame as a plain widget
+    widget.setEnabled(false);
     EXPECT_FALSE(frame->Enabled());
-    EXPECT_TRUE(frame->isEnabled());   // the frame's own window stays enabled
+    EXPECT_EQ(reports.count(), 1);
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(inner->Enabled());
     EXPECT_FALSE(timer->isActive());
     // The tab takes the disabled header colour.
     EXPECT_EQ(pixel(*frame, 3, 5), translateColor(vb3DLight));
+    // Contained controls apply their own rules: the inner frame redraws and
+    // passes it on, the text box drops its buttons.
+    EXPECT_FALSE(inner->Enabled());
+    EXPECT_EQ(pixel(*inner, 3, 5), translateColor(vb3DLight));
+    EXPECT_FALSE(innerTimer->isActive());
+    EXPECT_FALSE(box->ButtonIcon());
 
-    frame->setEnabled(true);
+    widget.setEnabled(true);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(inner->Enabled());
+    EXPECT_EQ(pixel(*inner, 3, 5), 0u);
+    EXPECT_TRUE(innerTimer->isActive());
+    EXPECT_TRUE(box->Enabled());
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(pixel(*frame, 3, 5), 0u);
+    EXPECT_EQ(reports.count(), 2);
+}
+
+TEST_F(FrameBoxTest, ADisabledWindowLeavesTheFrameItsOwnState)
+{
+    FrameBox* frame = loaded(mainWindowBag(QStringLiteral(" FIREFOX ")));
+    auto* timer = new QTimer(frame);
+    timer->setInterval(2000);
+    timer->start();
+    QSignalSpy reports(frame, &FrameBox::propertyChanged);
+    container.setEnabled(false);
+    EXPECT_TRUE(frame->Enabled());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(pixel(*frame, 3, 5), 0u);
+    container.setEnabled(true);
+    EXPECT_EQ(reports.count(), 0);
 }
 
 TEST_F(FrameBoxTest, NeverSmallerThan700By400Twips)

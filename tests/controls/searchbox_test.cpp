@@ -153,7 +153,11 @@ TEST_F(SearchBoxTest, ReachingMaxLengthMovesTheFocusOnOnce)
 TEST_F(SearchBoxTest, DisabledBox)
 {
     QSignalSpy changes(&box, &SearchBox::Change);
-    box.setEnabled(false);
+    QSignalSpy reports(&box, &SearchBox::propertyChanged);
+    QWidget& widget = box;   // as any code that holds the box as a plain widget
+    widget.setEnabled(false);
+    EXPECT_FALSE(box.Enabled());
+    EXPECT_EQ(reports.count(), 1);
     EXPECT_FALSE(box.iconButton()->isVisibleTo(&box));
     EXPECT_FALSE(box.clearButton()->isVisibleTo(&box));
     EXPECT_FALSE(box.ButtonClear());
@@ -168,10 +172,43 @@ TEST_F(SearchBoxTest, DisabledBox)
     // The text keeps its colour though disabled.
     const QPalette palette = box.editor()->palette();
     EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Active, QPalette::Text));
-    box.setEnabled(true);
+    widget.setEnabled(true);
     EXPECT_FALSE(box.iconButton()->isVisibleTo(&box));   // the buttons stay away
     box.setText(QStringLiteral("again"));
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(SearchBoxTest, ADisabledWindowLeavesTheBoxItsOwnState)
+{
+    box.setText(QStringLiteral("rule"));
+    QSignalSpy changes(&box, &SearchBox::Change);
+    QSignalSpy reports(&box, &SearchBox::propertyChanged);
+    window.setEnabled(false);
+    EXPECT_TRUE(box.Enabled());
+    EXPECT_TRUE(box.ButtonClear());
+    EXPECT_TRUE(box.ButtonIcon());
+    box.setText(QStringLiteral("rule 2"));
+    EXPECT_EQ(changes.count(), 1);
+    box.setButtonIcon(false);
+    EXPECT_FALSE(box.ButtonIcon());
+    EXPECT_EQ(reports.count(), 2);   // Text and ButtonIcon, no Enabled
+    window.setEnabled(true);
+    EXPECT_TRUE(box.ButtonClear());
+    EXPECT_TRUE(box.clearButton()->isVisibleTo(&box));
+    EXPECT_EQ(reports.count(), 2);
+}
+
+TEST_F(SearchBoxTest, FontSetAsOnAnyWidgetIsTheTextsFont)
+{
+    QSignalSpy reports(&box, &SearchBox::propertyChanged);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(14);
+    QWidget& widget = box;
+    widget.setFont(font);
+    EXPECT_EQ(box.Font(), font);
+    EXPECT_EQ(box.editor()->font(), font);
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_EQ(reports.at(0).at(0).toString(), QStringLiteral("Font"));
 }
 
 TEST_F(SearchBoxTest, FocusBorderColours)

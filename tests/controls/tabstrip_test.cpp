@@ -167,6 +167,26 @@ TEST_F(TabStripTest, GrowingKeepsCaptionsAndSelectsTheFirstTab)
     EXPECT_EQ(strip->TabCaption(0), QStringLiteral("  GRIGLIA  "));
 }
 
+TEST_F(TabStripTest, FontSetAsOnAnyWidgetLaysOutAgainAndReports)
+{
+    auto* fresh = new TabStrip(&container);
+    QSignalSpy loading(fresh, &TabStrip::propertyChanged);
+    fresh->initProperties();
+    fresh->readProperties(editorBag());
+    EXPECT_EQ(loading.count(), 0);   // neither fresh defaults nor loading report
+
+    TabStrip* strip = editorStrip();
+    const int width = strip->tabInfo(1).Width;
+    QSignalSpy reports(strip, &TabStrip::propertyChanged);
+    QFont big(QStringLiteral("Tahoma"));
+    big.setPointSizeF(16);
+    QWidget& widget = *strip;   // as any code that holds the strip as a plain widget
+    widget.setFont(big);
+    EXPECT_EQ(strip->Font(), big);
+    EXPECT_GT(strip->tabInfo(1).Width, width);
+    EXPECT_EQ(reportsOf(reports), QStringList{QStringLiteral("Font")});
+}
+
 TEST_F(TabStripTest, IndexOutsideTheTabsRaisesError9)
 {
     TabStrip* strip = editorStrip();
