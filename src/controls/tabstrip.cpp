@@ -12,7 +12,6 @@
 #include "platform/runtimeerror.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -30,8 +29,7 @@ QString indexed(const char* word, int index) { return QLatin1String(word) + QStr
 
 TabStrip::TabStrip(QWidget* parent)
     : QWidget(parent),
-      m_random([] { return QRandomGenerator::global()->generateDouble(); }),
-      m_pointerOver([](const TabStrip& strip) { return QApplication::widgetAt(QCursor::pos()) == &strip; })
+      m_random([] { return QRandomGenerator::global()->generateDouble(); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -246,7 +244,7 @@ void TabStrip::mouseMoveEvent(QMouseEvent* event)
 // moved onto a window that covers it.
 void TabStrip::hotTrackingTick()
 {
-    if (m_pointerOver(*this))
+    if (!m_pointer.hasLeft())
         return;
     m_timer.stop();
     m_hotTab = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/pointerwatch.h"
 #include "platform/picture.h"
 
 #include <QCursor>
@@ -85,9 +86,13 @@ public:
 
     // The uniform [0, 1) numbers behind the shading of style 2.
     void setRandomSource(std::function<double()> source) { m_random = std::move(source); }
-    // Whether the pointer is over this strip's own window; the hot-tracking
-    // timer ends the hover mark when it is not.
-    void setPointerOverProbe(std::function<bool(const TabStrip&)> probe) { m_pointerOver = std::move(probe); }
+    // Whether the pointer's position is over this strip's own window; the
+    // hot-tracking timer ends the hover mark when it is not, or when Qt has
+    // sent the strip a leave event.
+    void setPointerOverProbe(std::function<bool(const TabStrip&)> probe)
+    {
+        m_pointer.setPositionProbe([this, probe = std::move(probe)] { return probe(*this); });
+    }
 
 signals:
     void TabClick(short PreviousTab);
@@ -133,7 +138,7 @@ private:
     QTimer m_timer;
     QImage m_image;
     std::function<double()> m_random;
-    std::function<bool(const TabStrip&)> m_pointerOver;
+    PointerWatch m_pointer{*this};
 };
 
 } // namespace vantrel::controls

@@ -9,7 +9,6 @@
 #include "platform/mousepointer.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -32,7 +31,6 @@ XPbtn::XPbtn(QWidget* parent)
     connect(&m_gFont, &platform::StdFont::FontChanged, this, &XPbtn::fontChanged);
     m_overTimer.setInterval(10);
     connect(&m_overTimer, &QTimer::timeout, this, &XPbtn::leaveTest);
-    m_pointerOver = [](const XPbtn& button) { return QApplication::widgetAt(QCursor::pos()) == &button; };
 }
 
 XPbtn::~XPbtn() = default;
@@ -297,7 +295,7 @@ void XPbtn::setDisplayAsDefault(bool isDefault)
 
 void XPbtn::setPointerOverProbe(std::function<bool(const XPbtn&)> probe)
 {
-    m_pointerOver = std::move(probe);
+    m_pointer.setPositionProbe([this, probe = std::move(probe)] { return probe(*this); });
 }
 
 // ---- access key ---------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ownenabled.h"
+#include "controls/pointerwatch.h"
 #include "controls/xpbtnlayout.h"
 #include "controls/xpstyle.h"
 #include "platform/olecolor.h"
@@ -135,8 +136,9 @@ public:
 
     // Where sounds go (the process-wide player when none is given).
     void setSoundPlayer(platform::SoundPlayer* player) { m_soundPlayer = player; }
-    // Whether the pointer is over this button, asked by the leave test every
-    // 10 ms; by default: the widget under the pointer is this one.
+    // Whether the pointer's position is over this button, asked by the leave
+    // test every 10 ms besides the leave events Qt sends; by default: the
+    // widget under the pointer is this one.
     void setPointerOverProbe(std::function<bool(const XPbtn&)> probe);
     bool leaveTimerActive() const { return m_overTimer.isActive(); }
 
@@ -185,7 +187,7 @@ private:
     OleColor m_hostBackColor = platform::vbButtonFace;
     XPbtnLayout m_layout;
     QTimer m_overTimer;
-    std::function<bool(const XPbtn&)> m_pointerOver;
+    PointerWatch m_pointer{*this};
     platform::SoundPlayer* m_soundPlayer = nullptr;
     int m_shortcutId = 0;
     QString m_accessKey;

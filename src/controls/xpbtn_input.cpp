@@ -6,8 +6,9 @@
 //   hot pressed (1,1) --release inside--> hot + Click; --release outside--> hot;
 //                     --space up--> idle + Click; --leave test--> away pressed
 //   away pressed (0,1) --move inside--> hot pressed + MouseIn; --release inside--> idle + Click
-// The pointer's leaving is found only by the 10 ms leave test, never by a
-// leave event, so a window that covers the button also counts as leaving.
+// The pointer's leaving is found by the 10 ms leave test, which counts a
+// leave event Qt sent as well as another widget under the pointer, so a
+// window that covers the button also counts as leaving.
 #include "controls/xpbtn.h"
 
 #include "platform/inputcodes.h"
@@ -187,7 +188,7 @@ void XPbtn::leaveTest()
 {
     // A disabled button raises no mouse events; the test goes on once it is
     // enabled again.
-    if (!isEnabled() || (m_pointerOver && m_pointerOver(*this)))
+    if (!isEnabled() || !m_pointer.hasLeft())
         return;
     const QPointer<XPbtn> alive(this);
     m_overTimer.stop();

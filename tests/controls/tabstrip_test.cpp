@@ -394,8 +394,19 @@ TEST_F(TabStripTest, HoveringATabMarksItAndTheTimerEndsTheMark)
     QTest::qWait(40);
     EXPECT_EQ(strip->HotTab(), 1);   // still over the strip
     pointerOver = false;
-    QTRY_COMPARE_WITH_TIMEOUT(strip->HotTab(), short(-1), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->HotTab() == -1; }, 1000));
     EXPECT_EQ(at(*strip, x, 2), XpEdge);
+
+    // Where the pointer position is not followed outside the program's
+    // windows, Qt's leave event ends the mark though the position stays.
+    pointerOver = true;
+    moveTo(strip, middleOf(*strip, 1));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(strip, &leave);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->HotTab() == -1; }, 1000));
+    moveTo(strip, middleOf(*strip, 1));
+    QTest::qWait(40);
+    EXPECT_EQ(strip->HotTab(), 1);   // over it again
 }
 
 TEST_F(TabStripTest, HotTrackingOffNeitherRepaintsNorMarks)
@@ -609,7 +620,7 @@ TEST_F(TabStripTest, FocusRectangleOnlyInStyles0And1WithTheFocus)
         strip->setShowFocusRect(c.showFocusRect);
         const QImage unfocused = strip->image();
         strip->setFocus();
-        QTRY_VERIFY(strip->hasFocus());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strip->hasFocus(); }));
         if (c.style != 2) {
             EXPECT_EQ(strip->image() != unfocused, c.drawn) << "style " << c.style << " " << c.showFocusRect;
         } else {
@@ -617,7 +628,7 @@ TEST_F(TabStripTest, FocusRectangleOnlyInStyles0And1WithTheFocus)
             EXPECT_EQ(strip->image().copy(0, 0, 785, 2), unfocused.copy(0, 0, 785, 2));
         }
         strip->clearFocus();
-        QTRY_VERIFY(!strip->hasFocus());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->hasFocus(); }));
         if (c.style != 2) {
             EXPECT_EQ(strip->image(), unfocused);
         }
@@ -685,7 +696,7 @@ TEST_F(TabStripTest, SavesAGalleryOfEveryStyle)
         save(strip, "hot_icon");
         strip->setShowFocusRect(true);
         strip->setFocus();
-        QTRY_VERIFY(strip->hasFocus());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return strip->hasFocus(); }));
         save(strip, "focus");
     }
 }

@@ -83,6 +83,14 @@ public:
         pointerOver = false;
         QTest::qWait(40);
     }
+    // The pointer leaves the program's windows where its position is not
+    // followed outside them: Qt sends a leave, the position stays.
+    void leaveWindow()
+    {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&button, &leave);
+        QTest::qWait(40);
+    }
     void key(QEvent::Type type, int qtKey, const QString& text = {})
     {
         QKeyEvent event(type, qtKey, Qt::NoModifier, text);
@@ -148,6 +156,9 @@ TEST_F(XPbtnInput, EventSequences)
         {"leave test before any entry",
          [](XPbtnInput& t) { t.away(); },
          {}},
+        {"leaving the window where the position is not followed, and back",
+         [](XPbtnInput& t) { t.moveTo({10, 10}); t.leaveWindow(); t.moveTo({12, 12}); QTest::qWait(40); },
+         {"MouseIn", "♪over", "MouseOut 0", "MouseIn", "♪over"}},
         {"moving outside only",
          [](XPbtnInput& t) { t.moveTo({100, 5}); t.away(); },
          {}},
