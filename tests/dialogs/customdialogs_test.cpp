@@ -245,12 +245,25 @@ TEST(CustomModes, OwnCaptionRefusesPlainFolders)
 TEST(CustomModes, SaveDialogDropsTheMode)
 {
     Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
     ShellDialog dialog;
     dialog.setInitDir(tree.path());
     ASSERT_TRUE(dialog.Controls_SetCustomMode(0x1000));
-    DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("new.txt")); });
-    ASSERT_TRUE(dialog.ShowSave(nullptr));
+    int offered = 0;
+    dialog.events().DialogAddBasketItem = [&](const QStringList&, bool&) { ++offered; };
+    {
+        DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("new.txt")); });
+        ASSERT_TRUE(dialog.ShowSave(nullptr));
+    }
     EXPECT_EQ(dialog.FileName(), tree.path(QStringLiteral("new.txt")));
+    DialogDriver driver([](ShellFileDialog& d) {
+        typeAndAccept(d, QStringLiteral("a.txt"));
+        if (d.isVisible())
+            pressCancel(d);
+    });
+    EXPECT_TRUE(dialog.ShowOpen(nullptr)) << "the open dialog after it runs without the mode: OK closes it";
+    EXPECT_EQ(dialog.FileName(), a);
+    EXPECT_EQ(offered, 0);
 }
 
 TEST(Places, ListRulesAndTheSideBar)

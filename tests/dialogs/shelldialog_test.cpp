@@ -1,10 +1,13 @@
+#include "dialogdriver.h"
 #include "dialogs/shelldialog.h"
 
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 using namespace vantrel::dialogs;
+using namespace vantrel::dialogs::testing;
 
 TEST(ShellDialog, FreshObjectDefaults)
 {
@@ -23,7 +26,18 @@ TEST(ShellDialog, FreshObjectDefaults)
 
 TEST(ShellDialog, ClearResetsEverySettingButVersion)
 {
+    Tree tree;
+    const QString root = tree.makeFolder(QStringLiteral("root"));
+    const QString place = tree.makeFolder(QStringLiteral("place"));
     ShellDialog dialog(7);
+    {
+        DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+        dialog.ShowOpen(nullptr, 0, nullptr, QStringLiteral("{12345678-1234-1234-1234-123456789ABC}"));
+    }
+    ASSERT_FALSE(dialog.ClientDataGUID().isEmpty());
+    ASSERT_TRUE(dialog.Controls_Add(0, 5, ctlCheckButton, QStringLiteral("X")));
+    ASSERT_TRUE(dialog.Controls_SetCustomMode(0x1000));
+    ASSERT_TRUE(dialog.SetNavFolders(true, {place}));
     dialog.setCancelError(true);
     dialog.setTag(QStringLiteral("t"));
     dialog.setFileName(QStringLiteral("/tmp/a.txt"));
@@ -37,7 +51,7 @@ TEST(ShellDialog, ClearResetsEverySettingButVersion)
     dialog.setMaxFileSize(100);
     dialog.setFilterIndex(2);
     dialog.setDefaultExt(QStringLiteral("txt"));
-    ASSERT_TRUE(dialog.SetRootFolder(QStringLiteral("/tmp")));
+    ASSERT_TRUE(dialog.SetRootFolder(root));
     dialog.Clear();
     EXPECT_EQ(dialog.Version(), 7);
     EXPECT_FALSE(dialog.CancelError());
@@ -53,6 +67,23 @@ TEST(ShellDialog, ClearResetsEverySettingButVersion)
     EXPECT_EQ(dialog.MaxFileSize(), 520);
     EXPECT_EQ(dialog.FilterIndex(), 0);
     EXPECT_EQ(dialog.DefaultExt(), QString());
+    EXPECT_EQ(dialog.ClientDataGUID(), QString());
+    EXPECT_EQ(dialog.Controls_TypeOf(5), -1) << "no custom controls";
+    EXPECT_EQ(dialog.Controls_TypeOf(0), -1) << "no pick basket";
+
+    // Neither the root nor the places reach the next dialog.
+    dialog.setInitDir(tree.path());
+    QString shownOn;
+    QList<QUrl> sidebar;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        shownOn = d.directory().absolutePath();
+        sidebar = d.sidebarUrls();
+        pressCancel(d);
+    });
+    dialog.ShowOpen(nullptr);
+    EXPECT_EQ(shownOn, tree.path()) << "no root keeps the dialog within it";
+    EXPECT_FALSE(sidebar.contains(QUrl::fromLocalFile(place)));
+    EXPECT_TRUE(dialog.Controls_SetCustomMode(0x8000)) << "no custom mode is set";
 }
 
 TEST(ShellDialog, InitDirRules)
