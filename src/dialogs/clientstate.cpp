@@ -1,50 +1,63 @@
 #include "dialogs/clientstate.h"
 
 #include "dialogs/knownfolders.h"
+#include "platform/settingsarea.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace vantrel::dialogs {
 
 namespace {
 
-QSettings clientStates()
+const QString StateKey = QStringLiteral("State");
+const QString FolderKey = QStringLiteral("Folder");
+const QString NoClient = QStringLiteral("FileDialog/Default");
+
+QString sectionOf(const QString& clientGuid)
 {
-    return QSettings(QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("FileDialogs"));
+    if (clientGuid.isEmpty())
+        return NoClient;
+    return isBracedGuid(clientGuid) ? QStringLiteral("FileDialog/") + clientGuid.toUpper() : QString();
+}
+
+QString kept(const QString& section, const QString& key)
+{
+    const QString app = QCoreApplication::applicationName();
+    const QString own = platform::GetSetting(app, section, key);
+    return own.isEmpty() && section != NoClient ? platform::GetSetting(app, NoClient, key) : own;
 }
 
 } // namespace
 
+// Qt's dialog starts on the folder and layout that it keeps for every Qt
+// program of the user; whatever this program keeps replaces them.
 void restoreClientState(QFileDialog& dialog, const QString& clientGuid)
 {
-    if (!isBracedGuid(clientGuid))
+    const QString section = sectionOf(clientGuid);
+    if (section.isEmpty())
         return;
-    QSettings kept = clientStates();
-    kept.beginGroup(clientGuid.toUpper());
-    dialog.restoreState(kept.value(QStringLiteral("state")).toByteArray());
-    const QString folder = kept.value(QStringLiteral("folder")).toString();
-    if (QFileInfo(folder).isDir())
-        dialog.setDirectory(folder);
+    dialog.restoreState(QByteArray::fromBase64(kept(section, StateKey).toLatin1()));
+    const QString folder = kept(section, FolderKey);
+    dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::currentPath());
 }
 
 void keepClientState(const QFileDialog& dialog, const QString& clientGuid)
 {
-    if (!isBracedGuid(clientGuid))
+    const QString section = sectionOf(clientGuid);
+    if (section.isEmpty())
         return;
-    QSettings kept = clientStates();
-    kept.beginGroup(clientGuid.toUpper());
-    kept.setValue(QStringLiteral("state"), dialog.saveState());
-    kept.setValue(QStringLiteral("folder"), dialog.directory().absolutePath());
+    const QString app = QCoreApplication::applicationName();
+    platform::SaveSetting(app, section, StateKey, QString::fromLatin1(dialog.saveState().toBase64()));
+    platform::SaveSetting(app, section, FolderKey, dialog.directory().absolutePath());
 }
 
 void forgetClientState(const QString& clientGuid)
 {
-    if (clientGuid.isEmpty())
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
-    else if (isBracedGuid(clientGuid))
-        clientStates().remove(clientGuid.toUpper());
+    if (const QString section = sectionOf(clientGuid); !section.isEmpty())
+        platform::DeleteSetting(QCoreApplication::applicationName(), section);
 }
 
 } // namespace vantrel::dialogs

@@ -85,7 +85,8 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     if (accepted)
         readControlsBack();
     const int chosenType = dialog.typeIndex();
-    keepClientState(dialog, m_clientDataGuid);
+    if (Version() >= 6)
+        keepClientState(dialog, m_clientDataGuid);
     m_dialog = nullptr;
     m_state &= ~FileDialogLive;
 

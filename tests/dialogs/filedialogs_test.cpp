@@ -3,9 +3,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,21 @@ constexpr qint32 FileMustExist = 0x1000;
 QString joined(const QStringList& names)
 {
     return names.join(QChar(0));
+}
+
+// Shows an open dialog for `client`, goes to `goTo` (unless empty) and
+// cancels; returns the folder the dialog opened on.
+QString openOnAndGoTo(ShellDialog& dialog, const QString& client, const QString& goTo)
+{
+    QString shownOn;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        shownOn = d.directory().absolutePath();
+        if (!goTo.isEmpty())
+            d.setDirectory(goTo);
+        pressCancel(d);
+    });
+    dialog.ShowOpen(nullptr, 0, nullptr, client);
+    return shownOn;
 }
 
 } // namespace
@@ -162,23 +179,27 @@ TEST(OpenDialog, ClientStateKeepsTheLastFolderPerClient)
     const QString other = tree.makeFolder(QStringLiteral("other"));
     const QString guid = QStringLiteral("{12345678-1234-1234-1234-123456789ABC}");
     ShellDialog dialog;
-    const auto show = [&](const QString& client, const QString& goTo) {
-        QString shownOn;
-        DialogDriver driver([&](ShellFileDialog& d) {
-            shownOn = d.directory().absolutePath();
-            if (!goTo.isEmpty())
-                d.setDirectory(goTo);
-            pressCancel(d);
-        });
-        dialog.ShowOpen(nullptr, 0, nullptr, client);
-        return shownOn;
-    };
+    const auto show = [&](const QString& client, const QString& goTo) { return openOnAndGoTo(dialog, client, goTo); };
     show(guid, other);
     show(QString(), tree.path());
     EXPECT_EQ(show(guid, {}), other) << "the client's own last folder";
     const QString withoutClient = show(QString(), {});
     dialog.ResetClientData(guid);
     EXPECT_EQ(show(guid, {}), withoutClient) << "the client's state was forgotten";
+}
+TEST(OpenDialog, ForgettingTheStateWithoutClientLeavesOtherProgramsAlone)
+{
+    Tree tree;
+    const QString other = tree.makeFolder(QStringLiteral("other"));
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/anotherProgram"), 1);
+    ShellDialog dialog;
+    const auto show = [&](const QString& goTo) { return openOnAndGoTo(dialog, QString(), goTo); };
+    show(other);
+    EXPECT_EQ(show({}), other) << "the last folder is kept";
+    dialog.ResetClientData(QString());
+    EXPECT_EQ(show({}), QDir::currentPath()) << "the kept folder was forgotten";
+    EXPECT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).contains(QStringLiteral("FileDialog/anotherProgram")))
+        << "what Qt keeps for every program of the user stays";
 }
 
 TEST(FileDialogEvents, InitFileOkCancelAndLiveMembers)
