@@ -85,16 +85,12 @@ QWidget* CustomControlsPanel::build(ControlRecord& record)
     QWidget* widget = nullptr;
     switch (record.type) {
     case ctlOpenDropDown:
-        if (record.hasItems) {
-            if (QPushButton* ok = m_dialog.okButton()) {
-                auto* menu = new QMenu(ok);
-                for (int i = 0; i < record.items.size(); ++i)
-                    connect(menu->addAction(record.items[i]), &QAction::triggered, this,
-                            [this, i] { m_events.dropDownChosen(i); });
-                ok->setMenu(menu);
-            }
-        } else {
-            m_dialog.setLabelText(QFileDialog::Accept, record.caption);
+        if (QPushButton* ok = m_dialog.okButton(); ok && record.hasItems) {
+            auto* menu = new QMenu(ok);
+            for (int i = 0; i < record.items.size(); ++i)
+                connect(menu->addAction(record.items[i]), &QAction::triggered, this,
+                        [this, i] { m_events.dropDownChosen(i); });
+            ok->setMenu(menu);
         }
         break;
     case ctlComboBox: {
@@ -152,15 +148,13 @@ QWidget* CustomControlsPanel::build(ControlRecord& record)
         widget = button;
         break;
     }
-    case ctlCancelLabel: m_dialog.setLabelText(QFileDialog::Reject, record.caption); break;
-    case ctlFileNameLabel: m_dialog.setLabelText(QFileDialog::FileName, record.caption); break;
     default: break;
     }
     if (widget) {
         widget->setObjectName(QStringLiteral("control%1").arg(record.id == CustomControls::CustomOkId ? 0 : id));
         m_widgets.insert(record.id, widget);
-        sync(record);
     }
+    sync(record);
     return widget;
 }
 
@@ -169,7 +163,8 @@ void CustomControlsPanel::sync(const ControlRecord& record)
     QWidget* widget = m_widgets.value(record.id);
     switch (record.type) {
     case ctlOpenDropDown:
-        if (!record.hasItems)
+        // Without a caption of its own (the own-caption mode given none) OK keeps the dialog's.
+        if (!record.hasItems && !isBlank(record.caption))
             m_dialog.setLabelText(QFileDialog::Accept, record.caption);
         return;
     case ctlCancelLabel: m_dialog.setLabelText(QFileDialog::Reject, record.caption); return;

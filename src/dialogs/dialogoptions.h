@@ -38,7 +38,8 @@ QStringList filterStrings(const QString& stored);
 QStringList nameFilters(const QStringList& strings);
 
 // Puts the flags' meaning into Qt's dialog: open or save, one or several
-// files, folders, hidden files, links. Overwrite prompts are ShellDialog's own.
+// files, folders, hidden files, links. Whether OK may close is ShellDialog's
+// own judgement.
 void applyOptions(QFileDialog& dialog, qint32 flags, bool open);
 
 } // namespace vantrel::dialogs

@@ -19,14 +19,10 @@ void restoreSidebarWhenDone(QFileDialog& dialog)
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog, own] { dialog.setSidebarUrls(own); });
 }
 
-QString keepWithin(QFileDialog& dialog, const QString& root, const QString& start)
+QString startWithin(QFileDialog& dialog, const QString& root, const QString& start)
 {
     restoreSidebarWhenDone(dialog);
     dialog.setSidebarUrls({QUrl::fromLocalFile(root)});
-    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [&dialog, root](const QString& folder) {
-        if (!isInside(folder, root))
-            dialog.setDirectory(root);
-    });
     return !start.isEmpty() && isInside(start, root) ? start : root;
 }
 

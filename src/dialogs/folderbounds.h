@@ -13,9 +13,9 @@ bool isInside(const QString& path, const QString& root);
 // adds for itself go again when it closes.
 void restoreSidebarWhenDone(QFileDialog& dialog);
 
-// Keeps a dialog within `root`: the root is its one place in the side bar,
-// and navigating above it returns to it. Returns the folder to open on:
-// `start` when it lies within the root, else the root.
-QString keepWithin(QFileDialog& dialog, const QString& root, const QString& start);
+// The side bar of a dialog kept within `root` offers the root as its one
+// place. Returns the folder to open on: `start` when it lies within the root,
+// else the root.
+QString startWithin(QFileDialog& dialog, const QString& root, const QString& start);
 
 } // namespace vantrel::dialogs

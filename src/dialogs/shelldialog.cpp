@@ -232,12 +232,17 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
         return false;
     // Closing is queued: a handler may run while the dialog is still being
     // shown, before its event loop could notice a direct close.
-    QDialog* dialog = m_dialog.data();
+    ShellFileDialog* dialog = m_dialog.data();
     if (m_state & FileDialogLive) {
         readEditBoxTexts();
         m_closeCode = exitCode;
-        const int result = exitCode == 0 ? QDialog::Accepted : QDialog::Rejected;
-        QMetaObject::invokeMethod(dialog, [dialog, result] { dialog->done(result); }, Qt::QueuedConnection);
+        // Exit code 0 closes with what the dialog shows as chosen, unchecked.
+        QMetaObject::invokeMethod(dialog, [this, dialog, exitCode] {
+            if (exitCode == 0)
+                dialog->acceptWith(namesTaken(dialog->chosenNames()));
+            else
+                dialog->reject();
+        }, Qt::QueuedConnection);
         return true;
     }
     if (browserReady()) {

@@ -12,6 +12,7 @@
 
 class QAbstractItemView;
 class QFileDialog;
+class QFileInfo;
 class QWidget;
 
 namespace vantrel::dialogs {
@@ -94,8 +95,8 @@ public:
     // Places for the next open or save dialog's side bar (Version 6 and
     // later): folder paths, special-folder numbers 0 to 255 or braced
     // known-folder identifiers; what is no folder is dropped. True when a
-    // places list exists afterwards. The aliases of SetNavFoldersEx are kept
-    // but not shown: Qt's side bar names a place by its folder.
+    // places list exists afterwards. SetNavFoldersEx takes each folder with
+    // the alias that the side bar shows it under.
     bool SetNavFolders(bool atPanelTop, const QVariantList& folders);
     bool SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases);
 
@@ -107,8 +108,9 @@ public:
                                   QString* result = nullptr) const;
 
     // From an event handler: closes a showing file or classic dialog with
-    // `exitCode` (true when done); during a folder browser, disables its OK
-    // button and returns false.
+    // `exitCode` (true when done); with 0 the file dialog returns what it shows
+    // as chosen, and nothing chosen is a cancel. During a folder browser,
+    // disables its OK button and returns false.
     bool CloseDialog(QWidget* xpDialog = nullptr, qint32 exitCode = dlgerr::Cancelled);
 
     // Forgets the state kept for dialogs of this client identifier (for an
@@ -205,7 +207,11 @@ private:
     // it is empty), FileName and InitDir, the title and the default extension.
     void applySettings(ShellFileDialog& dialog, const QStringList& typeStrings);
     void applyFileName(ShellFileDialog& dialog);
-    bool fileOk(ShellFileDialog& dialog, const QStringList& names, bool open);
+    // Of the names chosen, those a dialog returns: all with multiple
+    // selection, else the first.
+    QStringList namesTaken(const QStringList& names) const;
+    bool fileOk(ShellFileDialog& dialog, QStringList& names, bool open);
+    bool nameOk(ShellFileDialog& dialog, const QFileInfo& name, bool open);
     // DialogOnFileOk, when events are wanted: false when its handler cancels or throws.
     bool fileOkEventAllows();
     bool overwriteOk(ShellFileDialog& dialog, const QString& path);
@@ -223,10 +229,11 @@ private:
     void readControlsBack();
     void takeReadOnlyChoice();
     void readEditBoxTexts();
+    bool setPlaces(bool atPanelTop, const QVariantList& arguments, bool withAliases);
     void applyPlaces(ShellFileDialog& dialog) const;
     QString placeOf(const QVariant& folder) const;
 
-    bool browserOk(ShellFileDialog& dialog, const QStringList& names);
+    bool browserOk(ShellFileDialog& dialog, QStringList& names, const QString& root);
     bool browserEvent(ShellFileDialog& dialog, QObject* target, QEvent* event);
     QString rootFolderPath() const;
 
@@ -252,13 +259,16 @@ private:
 
     qint32 m_liveFlags = 0;                   // the options the showing dialog runs with
     bool m_classicHook = false;               // the classic dialog raises its events
-    QString m_previousFolder;                 // where a refused folder change returns
 
     CustomControls m_controls;
     QPointer<CustomControlsPanel> m_panel;    // the controls while an open dialog shows
     QList<QStringList> m_basket;
     QStringList m_picked;                     // what a custom mode's OK chose
-    QStringList m_places;
+    struct Place {
+        QString folder;
+        QString alias;                        // the side bar's name for it; empty: the folder's own
+    };
+    QList<Place> m_places;
 
     QPointer<ShellFileDialog> m_dialog;      // the dialog that is up, if any
     std::exception_ptr m_pending;

@@ -60,14 +60,16 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
         label->setWordWrap(true);
         dialog.insertRowAboveList(label);
     }
-    const QString start = root.isEmpty() ? m_initDir : keepWithin(dialog, root, m_initDir);
+    const QString start = root.isEmpty() ? m_initDir : startWithin(dialog, root, m_initDir);
     dialog.setDirectory(start.isEmpty() ? QDir::homePath() : start);
+    if (!root.isEmpty())
+        dialog.guardFolders([root](const QString& folder) { return isInside(folder, root); });
     QObject::connect(&dialog, &ShellFileDialog::selectionChanged, &dialog, [this, &dialog] {
         m_state &= ~BrowserSelectPending;
         if (eventsWanted() && browserReady())
             fire(m_events.DialogBrowseFoldersOnSelectionChanged, dialog.selectedFiles().value(0));
     });
-    dialog.okDecider = [this, &dialog](const QStringList& names) { return browserOk(dialog, names); };
+    dialog.okDecider = [this, &dialog, root](QStringList& names) { return browserOk(dialog, names, root); };
     dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) {
         return browserEvent(dialog, target, event);
     };
@@ -94,14 +96,17 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
     return finish(code == 0, code, DialogKind::BrowseForFolder);
 }
 
-// A name that is no folder: the handler of DialogBrowseFoldersValidateFailed
-// decides whether the browser closes (as a cancel) or stays open. Without
-// events, a browser with BIF_VALIDATE closes; one without tells the user and
-// stays open, as Qt's own dialog does.
-bool ShellDialog::browserOk(ShellFileDialog& dialog, const QStringList& names)
+// A name that is no folder, or a folder outside the root, is one the browser
+// cannot take: the handler of DialogBrowseFoldersValidateFailed decides whether
+// the browser closes (as a cancel) or stays open. Without events, a browser
+// with BIF_VALIDATE closes; one without tells the user and stays open, as Qt's
+// own dialog does.
+bool ShellDialog::browserOk(ShellFileDialog& dialog, QStringList& names, const QString& root)
 {
+    names = names.mid(0, 1);
     const QFileInfo chosen(names.first());
-    if (chosen.isDir() || (chosen.isFile() && (m_flagsFolderBrowsing & BifBrowseIncludeFiles)))
+    const bool takeable = chosen.isDir() || (chosen.isFile() && (m_flagsFolderBrowsing & BifBrowseIncludeFiles));
+    if (takeable && (root.isEmpty() || isInside(chosen.absoluteFilePath(), root)))
         return true;
     const QString typed = dialog.nameEdit()->text();
     if (eventsWanted()) {

@@ -199,9 +199,6 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
 {
     const int mode = customMode();
     QStringList items = names;
-    items.removeAll(QString());
-    if (!(m_liveFlags & fos::AllowMultiSelect))
-        items = items.mid(0, 1);
     const auto onlyPlainFolders = [&items] { items.removeIf([](const QString& item) { return !plainFolder(item); }); };
     bool accepted = false;
     switch (mode) {
@@ -288,28 +285,43 @@ void ShellDialog::readEditBoxTexts()
     }
 }
 
+// The folder of one place argument as an absolute path; empty for what is no folder.
 QString ShellDialog::placeOf(const QVariant& folder) const
 {
-    QString numbered;
-    if (numberedSpecialFolder(folder, numbered))
-        return numbered;
-    const QString text = folder.toString();
-    if (text.startsWith(u'{'))
-        return knownFolderPath(text);
-    return text.startsWith(u'/') ? text : QString();
+    QString path;
+    if (!numberedSpecialFolder(folder, path)) {
+        const QString text = folder.toString();
+        if (text.startsWith(u'{'))
+            path = knownFolderPath(text);
+        else if (text.startsWith(u'/'))
+            path = text;
+    }
+    return !path.isEmpty() && plainFolder(path) ? QFileInfo(path).absoluteFilePath() : QString();
 }
 
 bool ShellDialog::SetNavFolders(bool atPanelTop, const QVariantList& folders)
 {
-    if (fileDialogLive() || folders.isEmpty())
+    return setPlaces(atPanelTop, folders, false);
+}
+
+bool ShellDialog::SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases)
+{
+    return setPlaces(atPanelTop, foldersAndAliases, true);
+}
+
+// With aliases the arguments come in pairs, folder then alias; a last folder
+// may have none, and an empty alias keeps the folder's own name.
+bool ShellDialog::setPlaces(bool atPanelTop, const QVariantList& arguments, bool withAliases)
+{
+    if (fileDialogLive() || arguments.isEmpty())
         return false;
     if (Version() <= 5)
         return !m_places.isEmpty();
-    QStringList places;
-    for (const QVariant& folder : folders) {
-        const QString place = placeOf(folder);
-        if (!place.isEmpty() && plainFolder(place))
-            places << QFileInfo(place).absoluteFilePath();
+    QList<Place> places;
+    for (qsizetype i = 0; i < arguments.size(); i += withAliases ? 2 : 1) {
+        const QString folder = placeOf(arguments[i]);
+        if (!folder.isEmpty())
+            places.append({folder, withAliases ? arguments.value(i + 1).toString() : QString()});
     }
     m_places = places;
     if (!places.isEmpty()) {
@@ -321,24 +333,21 @@ bool ShellDialog::SetNavFolders(bool atPanelTop, const QVariantList& folders)
     return !m_places.isEmpty();
 }
 
-bool ShellDialog::SetNavFoldersEx(bool atPanelTop, const QVariantList& foldersAndAliases)
-{
-    QVariantList folders;
-    for (qsizetype i = 0; i < foldersAndAliases.size(); i += 2)
-        folders << foldersAndAliases[i];
-    return SetNavFolders(atPanelTop, folders);
-}
-
 void ShellDialog::applyPlaces(ShellFileDialog& dialog) const
 {
     if (m_places.isEmpty())
         return;
     QList<QUrl> urls;
-    for (const QString& place : m_places)
-        urls << QUrl::fromLocalFile(place);
+    QHash<QString, QString> aliases;
+    for (const Place& place : m_places) {
+        urls << QUrl::fromLocalFile(place.folder);
+        if (!place.alias.isEmpty())
+            aliases.insert(place.folder, place.alias);
+    }
     const QList<QUrl> own = dialog.sidebarUrls();
     restoreSidebarWhenDone(dialog);
     dialog.setSidebarUrls((m_state & PlacesAtTop) ? urls + own : own + urls);
+    dialog.namePlaces(aliases);
 }
 
 qint32 ShellDialog::IShellItem_Action(const QString& item, int action, QString* result) const

@@ -68,20 +68,20 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
         prepareModern(dialog, open, clientGuid);
     else
         prepareClassic(dialog, open, wantEvents);
-    dialog.okDecider = [this, &dialog, open](const QStringList& names) { return fileOk(dialog, names, open); };
+    dialog.okDecider = [this, &dialog, open](QStringList& names) { return fileOk(dialog, names, open); };
     bool accepted = dialog.exec() == QDialog::Accepted && !m_pending;
-    QStringList names = dialog.acceptedNames().isEmpty() ? dialog.selectedFiles() : dialog.acceptedNames();
-    if (dialog.fileMode() != QFileDialog::ExistingFiles)
-        names = names.mid(0, 1);
+    QStringList names = dialog.acceptedNames();
     if (open && basketMode()) {
         names = mergeItems(m_basket);
         m_basket.clear();
-        accepted = accepted && !names.isEmpty();
         if (ControlRecord* label = m_controls.countLabel())
             label->basketCount = 0;
-    } else if (open && customMode() >= 0x8000 && accepted) {
+    } else if (open && customMode() >= 0x8000) {
         names = m_picked;
     }
+    // Closing with nothing chosen (an empty basket, CloseDialog with an empty
+    // name) is a cancel.
+    accepted = accepted && !names.isEmpty();
     if (accepted)
         readControlsBack();
     const int chosenType = dialog.typeIndex();
@@ -97,10 +97,6 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
             m_fileName.clear();
             m_fileChosen = false;
         }
-    } else if (names.isEmpty() || names.first().isEmpty()) {
-        m_fileName.clear();
-        m_fileChosen = false;
-        code = dlgerr::CannotCreate;
     } else {
         if (chosenType >= 0)
             m_filterIndex = chosenType + 1;
@@ -144,11 +140,13 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
     applySettings(dialog, types);
 
     // The navigation root: from Version 7 on the dialog stays within it.
-    const QString root = rootFolderPath();
-    if (Version() > 6 && !root.isEmpty())
-        dialog.setDirectory(keepWithin(dialog, root, dialog.directory().absolutePath()));
-    else
+    QString root = rootFolderPath();
+    if (Version() > 6 && !root.isEmpty()) {
+        dialog.setDirectory(startWithin(dialog, root, dialog.directory().absolutePath()));
+    } else {
+        root.clear();
         m_rootFolder.clear();
+    }
 
     applyPlaces(dialog);
     if (open)
@@ -163,20 +161,19 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
         if (eventsWanted())
             fire(m_events.DialogOnSelectionChanged);
     });
-    m_previousFolder = dialog.directory().absolutePath();
-    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, [this, &dialog](const QString& folder) {
-        if (folder == m_previousFolder)
-            return;
+    // Every change of folder stays within the root; DialogOnFolderChanging
+    // may refuse it before DialogOnFolderChanged tells of it.
+    dialog.guardFolders([this, root](const QString& folder) {
+        if (!root.isEmpty() && !isInside(folder, root))
+            return false;
+        if (!eventsWanted())
+            return true;
         bool cancel = false;
-        if (eventsWanted())
-            fire(m_events.DialogOnFolderChanging, folder, cancel);
-        if (cancel) {
-            dialog.setDirectory(m_previousFolder);
-            return;
-        }
-        m_previousFolder = folder;
-        if (eventsWanted())
-            fire(m_events.DialogOnFolderChanged);
+        fire(m_events.DialogOnFolderChanging, folder, cancel);
+        if (cancel || m_pending)
+            return false;
+        fire(m_events.DialogOnFolderChanged);
+        return true;
     });
 }
 
@@ -214,24 +211,56 @@ void ShellDialog::applyFileName(ShellFileDialog& dialog)
         dialog.setDirectory(m_initDir);
 }
 
-bool ShellDialog::fileOk(ShellFileDialog& dialog, const QStringList& names, bool open)
+QStringList ShellDialog::namesTaken(const QStringList& names) const
 {
-    const QFileInfo first(names.first());
-    if (!open && first.exists() && (m_liveFlags & fos::OverwritePrompt) && !overwriteOk(dialog, first.filePath()))
-        return false;
-    if (!first.exists() && (m_liveFlags & fos::PathMustExist) && !first.dir().exists()) {
-        QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             tr("%1\nPath does not exist.\nCheck the path and try again.").arg(first.filePath()));
-        return false;
+    return (m_liveFlags & fos::AllowMultiSelect) ? names : names.mid(0, 1);
+}
+
+// The one judge of OK in the open and save dialogs. Every name taken meets the
+// flags, then the custom mode or DialogOnFileOk has the last word. The custom
+// modes from &H3000 on judge OK themselves, without the dialog's own checks.
+bool ShellDialog::fileOk(ShellFileDialog& dialog, QStringList& names, bool open)
+{
+    names = namesTaken(names);
+    if (!open || customMode() < 0x3000) {
+        for (const QString& name : std::as_const(names)) {
+            if (!nameOk(dialog, QFileInfo(name), open))
+                return false;
+        }
     }
-    if (open && !first.exists() && (m_liveFlags & fos::CreatePrompt)
-        && QMessageBox::question(&dialog, dialog.windowTitle(),
-                                 tr("%1\nThis file does not exist.\nDo you want to create it?").arg(first.filePath()))
-               != QMessageBox::Yes)
-        return false;
     if (open && customMode() != 0)
         return customOk(dialog, names);
     return Version() < 6 || fileOkEventAllows();
+}
+
+// One name against the flags: its folder must exist (also where the file
+// must); a missing file is created only when the user agrees, and refused
+// where it must exist; the folder picker takes folders only; the save dialog
+// asks before an existing file is replaced.
+bool ShellDialog::nameOk(ShellFileDialog& dialog, const QFileInfo& name, bool open)
+{
+    const auto refuse = [&dialog](const QString& text) {
+        QMessageBox::warning(&dialog, dialog.windowTitle(), text);
+        return false;
+    };
+    if (!name.exists()) {
+        if ((m_liveFlags & (fos::PathMustExist | fos::FileMustExist)) && !name.dir().exists())
+            return refuse(tr("%1\nPath does not exist.\nCheck the path and try again.").arg(name.filePath()));
+        if (m_liveFlags & fos::CreatePrompt)
+            return QMessageBox::question(&dialog, dialog.windowTitle(),
+                                         tr("%1\nThis file does not exist.\nDo you want to create it?")
+                                             .arg(name.filePath()))
+                == QMessageBox::Yes;
+        if (m_liveFlags & fos::FileMustExist)
+            return refuse(tr("%1\nFile not found.\nCheck the file name and try again.").arg(name.filePath()));
+        return true;
+    }
+    // The classic dialog has no folder picker: &H20 is its hook's flag there.
+    if (open && Version() >= 6 && (m_liveFlags & fos::PickFolders))
+        return name.isDir();
+    if (!open && (m_liveFlags & fos::OverwritePrompt))
+        return overwriteOk(dialog, name.filePath());
+    return true;
 }
 
 bool ShellDialog::fileOkEventAllows()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -12,24 +13,41 @@ namespace vantrel::dialogs {
 
 // Qt's widget-based file dialog as every dialog of ShellDialog shows it: never
 // the platform's native dialog, with room for rows of our own in its layout,
-// a say on what the OK button does, and a look at every event of its window.
+// the one say on what the OK button does, a guard on every change of folder,
+// and a look at every event of its window.
 class ShellFileDialog : public QFileDialog {
     Q_OBJECT
 public:
     explicit ShellFileDialog(QWidget* parent);
 
-    // Decides what OK does with the chosen names; true closes the dialog with
-    // OK. Navigation (a folder chosen in a file mode, "..") stays Qt's own.
-    std::function<bool(const QStringList& names)> okDecider;
+    // Decides whether OK closes the dialog with the chosen names (chosenNames);
+    // it may narrow them to the ones the dialog returns. A typed ".." and, in a
+    // file mode, a folder are places to go, not choices: they never reach it.
+    std::function<bool(QStringList& names)> okDecider;
     // A folder chosen in a file mode is a choice for okDecider, not a place to go.
     bool foldersAreChoices = false;
     // Sees every event of the dialog window before the dialog does; true eats it.
     std::function<bool(QObject* target, QEvent* event)> eventHook;
 
+    // From now on every change of folder, however it came (typed, opened in the
+    // list, the side bar, the path box, back, forward, up), is put to `guard`
+    // once the dialog shows the new folder; false sends the dialog back to the
+    // folder it came from.
+    void guardFolders(std::function<bool(const QString& folder)> guard);
+
+    // What the user chose: the entries selected in the list, then every name in
+    // the name field that they lack (also names that do not exist), each as an
+    // absolute path. With nothing chosen, the folder shown where a folder is a
+    // choice (folder mode, foldersAreChoices); otherwise nothing.
+    QStringList chosenNames() const;
+
     // The names the dialog closed with; empty unless it closed with OK.
     const QStringList& acceptedNames() const { return m_accepted; }
     // Closes the dialog with OK and these names.
     void acceptWith(const QStringList& names);
+
+    // Shows these side-bar places (by folder path) under names of their own.
+    void namePlaces(const QHash<QString, QString>& aliases);
 
     void insertRowAboveList(QWidget* widget);
     void addBottomRow(QWidget* widget);
@@ -53,8 +71,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QStringList typedNames() const;
+    void folderEntered();
+
     QStringList m_accepted;
     bool m_okLocked = false;
+    std::function<bool(const QString& folder)> m_folderGuard;
+    QString m_folder;                  // the folder the guard last let the dialog stay in
 };
 
 } // namespace vantrel::dialogs

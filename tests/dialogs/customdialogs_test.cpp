@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "dialogs/shelldialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -226,20 +227,27 @@ TEST(CustomModes, OwnCaptionRefusesPlainFolders)
 {
     Tree tree;
     tree.makeFolder(QStringLiteral("sub"));
-    ShellDialog dialog;
-    dialog.setInitDir(tree.path());
-    ASSERT_TRUE(dialog.Controls_SetCustomMode(0x9000, QStringLiteral("Take")));
-    QString okText;
-    bool stillOpen = false;
-    DialogDriver driver([&](ShellFileDialog& d) {
-        okText = d.okButton()->text();
-        typeAndAccept(d, QStringLiteral("sub"));
-        stillOpen = d.isVisible();
-        pressCancel(d);
-    });
-    EXPECT_FALSE(dialog.ShowOpen(nullptr));
-    EXPECT_EQ(okText, QStringLiteral("Take"));
-    EXPECT_TRUE(stillOpen);
+    struct Case { QString caption; QString shown; };
+    const Case cases[] = {
+        {QStringLiteral("Take"), QStringLiteral("Take")},
+        {QStringLiteral("  "), QStringLiteral("&Open")},      // none given: the dialog's own
+    };
+    for (const Case& c : cases) {
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        ASSERT_TRUE(dialog.Controls_SetCustomMode(0x9000, c.caption));
+        QString okText;
+        bool stillOpen = false;
+        DialogDriver driver([&](ShellFileDialog& d) {
+            okText = d.okButton()->text();
+            typeAndAccept(d, QStringLiteral("sub"));
+            stillOpen = d.isVisible();
+            pressCancel(d);
+        });
+        EXPECT_FALSE(dialog.ShowOpen(nullptr));
+        EXPECT_EQ(okText, c.shown) << c.caption.toStdString();
+        EXPECT_TRUE(stillOpen);
+    }
 }
 
 TEST(CustomModes, SaveDialogDropsTheMode)
@@ -278,14 +286,21 @@ TEST(Places, ListRulesAndTheSideBar)
     EXPECT_TRUE(dialog.SetNavFoldersEx(false, {one, QStringLiteral("First"), two}));
     EXPECT_FALSE(ShellDialog(5).SetNavFolders(true, {one}));
     QList<QUrl> sidebar;
+    QStringList names;
     DialogDriver driver([&](ShellFileDialog& d) {
         sidebar = d.sidebarUrls();
+        settle();
+        const QAbstractItemModel* places = d.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))->model();
+        for (int row = 0; row < places->rowCount(); ++row)
+            names << places->index(row, 0).data().toString();
         pressCancel(d);
     });
     dialog.ShowOpen(nullptr);
     ASSERT_GE(sidebar.size(), 2);
     EXPECT_EQ(sidebar.mid(sidebar.size() - 2), (QList<QUrl>{QUrl::fromLocalFile(one), QUrl::fromLocalFile(two)}))
         << "the places go to the bottom";
+    EXPECT_EQ(names.mid(names.size() - 2), QStringList({QStringLiteral("First"), QStringLiteral("two")}))
+        << "a place with an alias is shown under it";
     ASSERT_TRUE(dialog.SetNavFolders(true, {two}));
     DialogDriver again([&](ShellFileDialog& d) {
         sidebar = d.sidebarUrls();

@@ -92,13 +92,18 @@ void pressOk(ShellFileDialog& dialog)
     if (ok && ok->isEnabled())
         QTest::mouseClick(ok, Qt::LeftButton);
     else
-        dialog.accept();
+        QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
 }
 
 void pressCancel(ShellFileDialog& dialog)
 {
     auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
 }
 
 void answerNextMessageBox(int standardButton, QString* text)

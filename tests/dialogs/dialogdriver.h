@@ -31,10 +31,14 @@ private:
     QObject m_context;   // the driver's timers end with it
 };
 
-// Types into the dialog's name field and presses its OK button, as a user would.
+// Types into the dialog's name field and presses its OK button, as a user would
+// (Return in the name field while the button is disabled).
 void typeAndAccept(ShellFileDialog& dialog, const QString& text);
 void pressOk(ShellFileDialog& dialog);
 void pressCancel(ShellFileDialog& dialog);
+
+// Lets the dialog finish what it has queued, such as its check of a change of folder.
+void settle();
 
 // Answers the next message box (from its own exec()) with `standardButton`
 // and hands back its text.

@@ -1,6 +1,7 @@
 #include "dialogdriver.h"
 #include "dialogs/shelldialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -19,8 +20,11 @@ using namespace vantrel::dialogs::testing;
 
 namespace {
 
+constexpr qint32 PickFolders = 0x20;
 constexpr qint32 AllowMultiSelect = 0x200;
+constexpr qint32 PathMustExist = 0x800;
 constexpr qint32 FileMustExist = 0x1000;
+constexpr qint32 CreatePrompt = 0x2000;
 
 QString joined(const QStringList& names)
 {
@@ -61,6 +65,57 @@ TEST(OpenDialog, SeveralFilesComeBackJoinedByNul)
     EXPECT_EQ(dialog.FileName(), joined({a, b}));
     EXPECT_EQ(items, QStringList({a, b}));
     EXPECT_EQ(dialog.FileTitle(), QStringLiteral("a.txt"));
+}
+
+TEST(FileDialogs, OkAppliesTheFlagsToEveryName)
+{
+    struct Case {
+        qint32 flags;
+        bool save;
+        const char* typed;
+        int boxAnswer;              // 0: no message box may come
+        const char* boxSays;
+        QStringList chosen;         // empty: the dialog stays open
+    };
+    const Case cases[] = {
+        {0, false, "missing.txt", QMessageBox::Ok, "missing.txt\nFile not found", {}},
+        {AllowMultiSelect | FileMustExist, false, "\"a.txt\" \"missing.txt\"", QMessageBox::Ok,
+         "missing.txt\nFile not found", {}},
+        {AllowMultiSelect, false, "\"a.txt\" \"missing.txt\"", 0, "", {"a.txt", "missing.txt"}},
+        {AllowMultiSelect, false, "\"a.txt\" \"b.txt\"", 0, "", {"a.txt", "b.txt"}},
+        {FileMustExist, false, "\"a.txt\" \"missing.txt\"", 0, "", {"a.txt"}},   // one name without multiple selection
+        {PathMustExist, false, "nowhere/x.txt", QMessageBox::Ok, "x.txt\nPath does not exist", {}},
+        {CreatePrompt | FileMustExist, false, "missing.txt", QMessageBox::Yes, "Do you want to create it?",
+         {"missing.txt"}},
+        {CreatePrompt, false, "missing.txt", QMessageBox::No, "Do you want to create it?", {}},
+        {PickFolders, false, "a.txt", 0, "", {}},
+        {FileMustExist, true, "missing.txt", QMessageBox::Ok, "missing.txt\nFile not found", {}},
+        {CreatePrompt, true, "missing.txt", QMessageBox::Yes, "Do you want to create it?", {"missing.txt"}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        tree.makeFile(QStringLiteral("a.txt"));
+        tree.makeFile(QStringLiteral("b.txt"));
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        dialog.setFlagsDialog(c.flags);
+        QString boxText;
+        if (c.boxAnswer != 0)
+            answerNextMessageBox(c.boxAnswer, &boxText);
+        DialogDriver driver([&](ShellFileDialog& d) {
+            typeAndAccept(d, QString::fromUtf8(c.typed));
+            if (d.isVisible())
+                pressCancel(d);
+        });
+        const bool chosen = c.save ? dialog.ShowSave(nullptr) : dialog.ShowOpen(nullptr);
+        QStringList expected;
+        for (const QString& name : c.chosen)
+            expected << tree.path(name);
+        const std::string which = std::to_string(c.flags) + " " + c.typed;
+        EXPECT_EQ(chosen, !c.chosen.isEmpty()) << which;
+        EXPECT_EQ(dialog.FileName(), joined(expected)) << which;
+        EXPECT_TRUE(boxText.contains(QString::fromUtf8(c.boxSays))) << which << ": " << boxText.toStdString();
+    }
 }
 
 TEST(OpenDialog, AllFilesPatternShowsFilesWithoutExtension)
@@ -187,6 +242,7 @@ TEST(OpenDialog, ClientStateKeepsTheLastFolderPerClient)
     dialog.ResetClientData(guid);
     EXPECT_EQ(show(guid, {}), withoutClient) << "the client's state was forgotten";
 }
+
 TEST(OpenDialog, ForgettingTheStateWithoutClientLeavesOtherProgramsAlone)
 {
     Tree tree;
@@ -264,6 +320,74 @@ TEST(FileDialogEvents, CloseDialogWithExitCodeZeroSucceeds)
     EXPECT_EQ(dialog.FileName(), a);
 }
 
+TEST(FileDialogEvents, EveryWayIntoAFolderAsksFirst)
+{
+    using Move = void (*)(ShellFileDialog&);
+    struct Case { const char* way; Move move; const char* target; };
+    const Case cases[] = {
+        {"typed folder", [](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("sub")); }, "start/sub"},
+        {"typed ..", [](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("..")); }, ""},
+        {"up button",
+         [](ShellFileDialog& d) {
+             QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("toParentButton")), Qt::LeftButton);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        for (const bool veto : {true, false}) {
+            Tree tree;
+            const QString start = tree.makeFolder(QStringLiteral("start"));
+            tree.makeFolder(QStringLiteral("start/sub"));
+            const QString target = QDir::cleanPath(tree.path(QString::fromUtf8(c.target)));
+            ShellDialog dialog;
+            dialog.setInitDir(start);
+            QStringList asked;
+            int changed = 0;
+            dialog.events().DialogOnFolderChanging = [&](const QString& folder, bool& cancel) {
+                asked << folder;
+                cancel = veto;
+            };
+            dialog.events().DialogOnFolderChanged = [&] { ++changed; };
+            QString shown;
+            DialogDriver driver([&](ShellFileDialog& d) {
+                c.move(d);
+                settle();
+                shown = d.directory().absolutePath();
+                pressCancel(d);
+            });
+            dialog.ShowOpen(nullptr, 1);
+            const std::string which = std::string(c.way) + (veto ? " refused" : " allowed");
+            EXPECT_EQ(asked, QStringList{target}) << which;
+            EXPECT_EQ(changed, veto ? 0 : 1) << which;
+            EXPECT_EQ(shown, veto ? start : target) << which;
+        }
+    }
+}
+
+TEST(FileDialogs, NoWayIntoAFolderLeavesTheRoot)
+{
+    Tree tree;
+    const QString root = tree.makeFolder(QStringLiteral("root"));
+    const QString other = tree.makeFolder(QStringLiteral("other"));
+    ShellDialog dialog;
+    dialog.setInitDir(root);
+    ASSERT_TRUE(dialog.SetRootFolder(root));
+    int asked = 0;
+    dialog.events().DialogOnFolderChanging = [&](const QString&, bool&) { ++asked; };
+    QStringList shown;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        for (const QString& typed : {other, QStringLiteral("..")}) {
+            typeAndAccept(d, typed);
+            settle();
+            shown << d.directory().absolutePath();
+        }
+        pressCancel(d);
+    });
+    dialog.ShowOpen(nullptr, 1);
+    EXPECT_EQ(shown, QStringList({root, root}));
+    EXPECT_EQ(asked, 0) << "a change the root refuses is no change to ask about";
+}
+
 TEST(FileDialogEvents, ThrowingHandlerReachesTheCaller)
 {
     Tree tree;
@@ -307,6 +431,51 @@ TEST(SaveDialog, EachOverwriteAnswer)
         EXPECT_EQ(boxText.contains(QStringLiteral("out.txt already exists")), c.boxShown);
         EXPECT_EQ(dialog.FileName(), c.saved ? out : QString());
     }
+}
+
+TEST(SaveDialog, CloseDialogWithAnEmptyNameIsACancel)
+{
+    Tree tree;
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    bool closed = false;
+    dialog.events().DialogOnInit = [&](QWidget*) { closed = dialog.CloseDialog(nullptr, 0); };
+    DialogDriver driver([](ShellFileDialog& d) { pressCancel(d); });
+    EXPECT_FALSE(dialog.ShowSave(nullptr, 1));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialog.LastError(), dlgerr::Cancelled);
+    EXPECT_EQ(dialog.FileName(), QString());
+    EXPECT_EQ(dialog.FileTitle(), QString());
+}
+
+TEST(SaveDialog, OpeningASelectedFolderKeepsTheTypedName)
+{
+    Tree tree;
+    const QString sub = tree.makeFolder(QStringLiteral("sub"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    QString afterTypedFolder;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        typeAndAccept(d, QStringLiteral("sub"));
+        settle();
+        afterTypedFolder = d.nameEdit()->text();
+        typeAndAccept(d, QStringLiteral(".."));
+        settle();
+        QTest::keyClicks(d.nameEdit(), QStringLiteral("new.txt"));
+        auto* view = d.findChild<QAbstractItemView*>(d.viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
+                                                                                          : QStringLiteral("listView"));
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 3000));
+        const QRect row = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        pressOk(d);
+        settle();
+        pressOk(d);
+        if (d.isVisible())
+            pressCancel(d);
+    });
+    ASSERT_TRUE(dialog.ShowSave(nullptr));
+    EXPECT_EQ(afterTypedFolder, QString()) << "a typed folder goes with it";
+    EXPECT_EQ(dialog.FileName(), sub + QStringLiteral("/new.txt"));
 }
 
 TEST(SaveDialog, DefaultExtensionIsAdded)
@@ -360,6 +529,21 @@ TEST(ClassicDialog, HookEventsAndCancelWithoutPadding)
     EXPECT_EQ(modernInits, 0) << "the classic dialog raises the classic events only";
     EXPECT_EQ(dialog.FileName(), QStringLiteral("old.txt"));
     EXPECT_EQ(dialog.LastError(), dlgerr::Cancelled);
+}
+
+TEST(ClassicDialog, HookedOpenDialogTakesAFile)
+{
+    Tree tree;
+    const QString a = tree.makeFile(QStringLiteral("a.txt"));
+    ShellDialog dialog(5);
+    dialog.setInitDir(tree.path());
+    DialogDriver driver([](ShellFileDialog& d) {
+        typeAndAccept(d, QStringLiteral("a.txt"));
+        if (d.isVisible())
+            pressCancel(d);
+    });
+    EXPECT_TRUE(dialog.ShowOpen(nullptr, 1)) << "the hook's flag is no folder picker";
+    EXPECT_EQ(dialog.FileName(), a);
 }
 
 TEST(ClassicDialog, CloseDialogReportsItsExitCode)

@@ -153,6 +153,7 @@ TEST(FolderBrowser, RootFolderBoundsOneBrowserOnly)
     for (QString* shown : {&first, &second}) {
         DialogDriver driver([&](ShellFileDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton")), Qt::LeftButton);
+            settle();
             *shown = dialog.directory().absolutePath();
             pressCancel(dialog);
         });
@@ -160,6 +161,29 @@ TEST(FolderBrowser, RootFolderBoundsOneBrowserOnly)
     }
     EXPECT_EQ(first, root) << "the browser stays within its root";
     EXPECT_EQ(second, tree.path()) << "the root served one browser";
+}
+
+TEST(FolderBrowser, TypedFolderOutsideTheRootIsNoChoice)
+{
+    Tree tree;
+    const QString root = tree.makeFolder(QStringLiteral("root"));
+    const QString other = tree.makeFolder(QStringLiteral("other"));
+    ShellDialog browser;
+    browser.setInitDir(root);
+    ASSERT_TRUE(browser.SetRootFolder(root));
+    QString refused;
+    browser.events().DialogBrowseFoldersValidateFailed = [&](const QString& name, bool& closeDialog) {
+        refused = name;
+        closeDialog = true;
+    };
+    DialogDriver driver([&](ShellFileDialog& dialog) {
+        typeAndAccept(dialog, other);
+        if (dialog.isVisible())
+            pressCancel(dialog);
+    });
+    EXPECT_FALSE(browser.ShowBrowseForFolder(nullptr, {}, false, 1));
+    EXPECT_EQ(refused, other);
+    EXPECT_EQ(browser.FileName(), QString());
 }
 
 TEST(FolderBrowserEvents, InitSelectionAndLiveTitle)
