@@ -1,6 +1,5 @@
 #include "app/apppaths.h"
 #include "app/main/policytemplates.h"
-#include "app/mymod.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -19,11 +18,5 @@ int main(int argc, char** argv)
     vantrel::app::registerResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vantrel.png")));
 
-    const vantrel::app::AppPaths paths(QCoreApplication::applicationDirPath());
-    vantrel::app::resetMyMod(paths);
-    int code = 0;
-    if (vantrel::app::Main(paths))
-        code = QApplication::exec();
-    vantrel::app::releaseAllWindows();
-    return code;
+    return vantrel::app::RunProgram(vantrel::app::AppPaths(QCoreApplication::applicationDirPath()));
 }

@@ -129,7 +129,7 @@ void FrmLicense::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    registerLoadedWindow({WindowName, [this] { showMinimized(); }, [this] { unload(); }});
+    registerLoadedWindow({WindowName, [this] { setWindowState(windowState() | Qt::WindowMinimized); }, [this] { unload(); }});
     Form_Load();
 }
 

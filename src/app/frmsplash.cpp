@@ -95,7 +95,7 @@ void FrmSplash::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    registerLoadedWindow({WindowName, [this] { showMinimized(); }, [this] { unload(); }});
+    registerLoadedWindow({WindowName, [this] { setWindowState(windowState() | Qt::WindowMinimized); }, [this] { unload(); }});
     // Invisible until the fade-in starts, so that showing it does not flash.
     SetTransparency(this, 0);
     CenterForm(*this);

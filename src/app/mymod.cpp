@@ -39,6 +39,7 @@ void resetMyMod(const AppPaths& paths)
 {
     MyMod() = MyModState{};
     MyMod().paths = paths;
+    resetProgramEnding();
 }
 
 void CenterForm(QWidget& window)

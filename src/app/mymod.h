@@ -57,7 +57,7 @@ struct MyModState {
 // The program's one module state.
 MyModState& MyMod();
 // Starts the state afresh on a program folder (the start of the process, and
-// every test that needs a clean module).
+// every test that needs a clean module); the program has not ended.
 void resetMyMod(const AppPaths& paths = AppPaths());
 
 // Shared procedures.

@@ -9,12 +9,14 @@
 #include "app/main/ruleseditorlink.h"
 #include "app/mymod.h"
 #include "app/options.h"
+#include "app/windowregistry.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/runtimeerror.h"
 #include "platform/singleinstance.h"
 #include "rules/frmgrid.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 
 #include <array>
@@ -189,6 +191,10 @@ bool Main(const AppPaths& paths, const QString& lockFolder)
     MyModState& mod = MyMod();
     const bool firstStart = !pf::FileExists(mod.EulaFile);
     SetCaptions();
+    // Loading the windows may have ended the program (an agreement text that
+    // cannot be read).
+    if (programEnding())
+        return false;
     if (firstStart) {
         frmLicense().show();
         return true;
@@ -200,6 +206,16 @@ bool Main(const AppPaths& paths, const QString& lockFolder)
         frmVTL().show();
     }
     return true;
+}
+
+int RunProgram(const AppPaths& paths, const QString& lockFolder)
+{
+    resetMyMod(paths);
+    int code = 0;
+    if (Main(paths, lockFolder))
+        code = QApplication::exec();
+    releaseAllWindows();
+    return code;
 }
 
 void releaseAllWindows()

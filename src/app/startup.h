@@ -27,6 +27,11 @@ bool StartupChecks(const AppPaths& paths, const QString& lockFolder = {});
 // when the program is to end without a window.
 bool Main(const AppPaths& paths, const QString& lockFolder = {});
 
+// The program from its start to its end: a clean module state on the program
+// folder, the start-up, then the event loop until the program ends. Returns
+// the program's exit code.
+int RunProgram(const AppPaths& paths, const QString& lockFolder = {});
+
 // Releases every window object (the end of the program, or of a test).
 void releaseAllWindows();
 // Gives up the single-instance lock (tests).

@@ -15,9 +15,14 @@ std::vector<LoadedWindow>& windows()
     return list;
 }
 
+void leaveEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
 std::function<void()>& endHandler()
 {
-    static std::function<void()> handler = [] { QCoreApplication::exit(0); };
+    static std::function<void()> handler = &leaveEventLoop;
     return handler;
 }
 
@@ -83,15 +88,19 @@ void CloseAll(const QString& windowName)
         if (window.unload)
             window.unload();
     }
-    ended() = true;
     closing() = false;
-    if (endHandler())
-        endHandler()();
+    EndProgram();
+}
+
+void EndProgram()
+{
+    ended() = true;
+    endHandler()();
 }
 
 void setProgramEndHandler(std::function<void()> handler)
 {
-    endHandler() = std::move(handler);
+    endHandler() = handler ? std::move(handler) : std::function<void()>(&leaveEventLoop);
 }
 
 bool programEnding() { return ended(); }

@@ -27,10 +27,16 @@ std::vector<QString> loadedWindowNames();
 // handler) returns at once and leaves the work to the first.
 void CloseAll(const QString& windowName);
 
-// How the program ends once CloseAll has unloaded the windows; by default it
-// leaves the event loop. Tests install their own.
+// The end of the program itself, without unloading anything: from here on no
+// window loads again, the start-up opens no window and the event loop is not
+// entered or is left.
+void EndProgram();
+
+// How the program leaves the event loop once it ends; by default it exits the
+// loop (before the loop runs there is none to leave). Tests install their own;
+// an empty handler brings the default back.
 void setProgramEndHandler(std::function<void()> handler);
-bool programEnding();   // true once CloseAll has run
+bool programEnding();   // true once the program has ended
 void resetProgramEnding();
 
 } // namespace vantrel::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/windowregistry.h"
+
 #include <memory>
 
 namespace vantrel::app {
@@ -7,7 +9,8 @@ namespace vantrel::app {
 // The one instance of a window class: created on first use and kept until
 // the program releases its windows at the end (or a test does). Loading and
 // unloading are the window's own ensureLoaded()/unload(); the accessors of the
-// windows go through loaded(), as touching a window loads it.
+// windows go through loaded(), as touching a window loads it, except once the
+// program has ended: what runs on after the end finds the windows unloaded.
 template <class Window>
 class WindowSlot {
 public:
@@ -20,7 +23,8 @@ public:
     Window& loaded()
     {
         Window& window = instance();
-        window.ensureLoaded();
+        if (!programEnding())
+            window.ensureLoaded();
         return window;
     }
     bool exists() const { return m_window != nullptr; }

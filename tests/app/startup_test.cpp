@@ -9,7 +9,9 @@
 #include "app/windowregistry.h"
 #include "platform/singleinstance.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,23 @@ namespace {
 const QString Crlf = "\r\n";
 
 class Startup : public ProgramFolderTest {};
+
+// Records every window that is shown while it is alive.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            names << widget->objectName();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -153,4 +172,36 @@ TEST_F(Startup, TheFirstWindowFollowsTheAgreementAndTheSplashOption)
         }
         EXPECT_TRUE(requests().empty()) << qPrintable(requests().empty() ? QString() : requests()[0].prompt);
     }
+}
+
+TEST_F(Startup, AnEndDuringTheStartUpEndsTheProgramWithOneBoxAndNoWindow)
+{
+    // A first run saved French, whose agreement text cannot be read now (a
+    // folder stands in its place); the agreement is not accepted yet.
+    ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+    MyMod().LangName = "FRENCH";
+    ASSERT_TRUE(SalvaOpzioniXML(frmVTL()));
+    releaseAllWindows();
+    releaseInstanceLock();
+    ASSERT_TRUE(QFile::remove(path("data/eula/fr.txt")));
+    ASSERT_TRUE(QDir().mkpath(path("data/eula/fr.txt")));
+
+    // The program's own end; an event loop that runs at all is left at once.
+    setProgramEndHandler({});
+    bool loopRan = false;
+    QTimer loopProbe;
+    loopProbe.setSingleShot(true);
+    QObject::connect(&loopProbe, &QTimer::timeout, [&loopRan] {
+        loopRan = true;
+        QCoreApplication::exit(1);
+    });
+    loopProbe.start(0);
+    const ShownWindows shown;
+
+    EXPECT_EQ(RunProgram(paths(), lockFolder()), 0);
+    EXPECT_FALSE(loopRan);
+    EXPECT_TRUE(shown.names.isEmpty()) << qPrintable(shown.names.join(' '));
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_TRUE(requests()[0].prompt.contains(" CaricaBinario()")) << qPrintable(requests()[0].prompt);
+    EXPECT_TRUE(loadedWindowNames().empty());
 }

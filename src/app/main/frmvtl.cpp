@@ -224,7 +224,7 @@ void FrmVTL::ensureLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    registerLoadedWindow({WindowName, [this] { showMinimized(); }, [this] { unload(); }});
+    registerLoadedWindow({WindowName, [this] { setWindowState(windowState() | Qt::WindowMinimized); }, [this] { unload(); }});
     // The rules editor reaches this window from now on (its captions are set
     // by the loading below).
     rules::installRulesEditor(this);
