@@ -69,6 +69,11 @@ QString resolvePath(const QString& path)
     return prefix;
 }
 
+bool isAbsolutePath(const QString& path)
+{
+    return !path.isEmpty() && QDir::isAbsolutePath(toNativePath(path));
+}
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())

@@ -36,6 +36,9 @@ struct LinesResult {
 // its folder whose name matches it ignoring case is taken instead.
 QString toNativePath(const QString& path);
 QString resolvePath(const QString& path);
+// A path from the root of the file system ("\" read as a separator). Any
+// other path, the empty one included, would be taken from the working folder.
+bool isAbsolutePath(const QString& path);
 
 bool FileExists(const QString& path);   // an existing file, never a folder
 bool DirExists(const QString& path);    // an existing folder, never a file

@@ -6,9 +6,12 @@ namespace vantrel::app {
 
 namespace {
 
+// Nothing below a folder text that names no folder from the root: an empty or
+// relative text would find the working folder's Firefox.
 QString below(const QString& folderText, const QString& relative)
 {
-    return platform::joinPath(folderText.trimmed(), relative);
+    const QString folder = folderText.trimmed();
+    return platform::isAbsolutePath(folder) ? platform::joinPath(folder, relative) : QString();
 }
 
 } // namespace
@@ -42,6 +45,8 @@ QStringList programFileNames(const QString& exeName)
 
 bool programFileExists(const QString& exePath)
 {
+    if (!platform::isAbsolutePath(exePath))
+        return false;
     const QString native = platform::toNativePath(exePath);
     const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
     const QString folder = native.left(slash + 1);

@@ -6,14 +6,16 @@
 namespace vantrel::app {
 
 // Where each edition keeps firefox.exe below the Firefox folder text F (trimmed
-// here, as every check does).
+// here, as every check does); the empty text when F, trimmed, is empty or not
+// a path from the root.
 QString standardFirefoxExe(const QString& folderText);    // F/firefox.exe
 QString portableFirefoxExe(const QString& folderText);    // F/App/firefox/firefox.exe
 QString portableFirefox64Exe(const QString& folderText);  // F/App/firefox64/firefox.exe
 
 // A Windows program file "X.exe" also counts as present as "X" (Linux builds
 // carry no extension); firefox.exe also as firefox-bin, the name Debian's
-// firefox-esr package uses. Names match ignoring case.
+// firefox-esr package uses. Names match ignoring case. A path that is not
+// from the root names no program.
 bool programFileExists(const QString& exePath);
 
 // The names under which one Windows program file may stand on disk, the

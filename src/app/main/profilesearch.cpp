@@ -65,16 +65,20 @@ struct Search {
 QString profilesRoot()
 {
 #ifdef Q_OS_WIN
-    return withSeparator(platform::toNativePath(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Mozilla/Firefox/Profiles"));
+    const QString base = platform::toNativePath(qEnvironmentVariable("APPDATA"));
+    const QString below = QStringLiteral("/Mozilla/Firefox/Profiles");
 #else
-    return withSeparator(qEnvironmentVariable("HOME") + QStringLiteral("/.mozilla/firefox"));
+    const QString base = qEnvironmentVariable("HOME");
+    const QString below = QStringLiteral("/.mozilla/firefox");
 #endif
+    return platform::isAbsolutePath(base) ? withSeparator(base + below) : QString();
 }
 
 void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
                       const QString& textBeforeNumber, const QString& textAfterNumber)
 {
-    Search{search, log, textBeforeNumber, textAfterNumber}.folder(root);
+    if (platform::isAbsolutePath(root))
+        Search{search, log, textBeforeNumber, textAfterNumber}.folder(root);
 }
 
 QString Trova_Directory(const QString& fullPath)

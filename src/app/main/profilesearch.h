@@ -16,7 +16,8 @@ struct ProfileSearch {
 };
 
 // The user's Firefox profiles folder, with a final separator, from the
-// environment: $HOME/.mozilla/firefox/ (on Windows %APPDATA%\Mozilla\Firefox\Profiles\).
+// environment: $HOME/.mozilla/firefox/ (on Windows %APPDATA%\Mozilla\Firefox\Profiles\);
+// the empty text when the variable holds no path from the root.
 QString profilesRoot();
 
 // Searches root and every folder below it, in name order, for files ending in
@@ -24,6 +25,8 @@ QString profilesRoot();
 // begins with "." and folder links are not entered. Every file adds its folder
 // to dirs; a folder that differs from the one before it is reported with two
 // log lines, " 0" & number between the texts before and after the number.
+// A root that is not a path from the root (the empty one included) is not
+// searched.
 void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
                       const QString& textBeforeNumber, const QString& textAfterNumber);
 

@@ -37,6 +37,25 @@ TEST(FirefoxFolder, EditionPathsComeFromTheTrimmedFolderText)
     EXPECT_EQ(portableFirefox64Exe("/p/FirefoxPortable/"), "/p/FirefoxPortable/App/firefox64/firefox.exe");
 }
 
+TEST(FirefoxFolder, AFolderTextOffTheRootNamesNoProgram)
+{
+    // The working folder holds Firefox, which a relative path would find.
+    FakeTree tree;
+    tree.write("firefox.exe");
+    tree.write("App/firefox64/firefox.exe");
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tree.root()));
+    for (const char* folder : {"", "   ", ".", "App/..", "C:\\Firefox"}) {
+        EXPECT_EQ(standardFirefoxExe(folder), "") << folder;
+        EXPECT_EQ(portableFirefoxExe(folder), "") << folder;
+        EXPECT_EQ(portableFirefox64Exe(folder), "") << folder;
+    }
+    EXPECT_FALSE(programFileExists("firefox.exe"));
+    EXPECT_FALSE(programFileExists("App/firefox64/firefox.exe"));
+    EXPECT_EQ(standardFirefoxExe("\\opt\\ff"), "\\opt\\ff/firefox.exe");
+    QDir::setCurrent(workingFolder);
+}
+
 TEST(FirefoxFolder, ErrorLinesNameTheEditionAndTheUntrimmedFolder)
 {
     EXPECT_EQ(folderCheckErrorLines(" Firefox (Standard Edition)", " /opt/ff "),

@@ -1,6 +1,7 @@
 #include "app/main/frmvtl.h"
 
 #include "app/frmsplash.h"
+#include "app/main/firefoxfolder.h"
 #include "app/main/programfolder.h"
 #include "app/main/uninstallerwatch.h"
 #include "app/mymod.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 #include <unistd.h>
 
@@ -62,6 +65,54 @@ public:
         return path("ff");
     }
     QString T(int n) { return MyMod().T(n); }
+};
+
+// The program started with its working folder inside a copy of Firefox, both
+// editions' programs and a few auxiliary files in it, and a home folder given
+// as a relative path. The saved options name a folder that no longer holds
+// Firefox, so the folder box comes up empty.
+class StartedInsideFirefox : public MainWindow {
+public:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        for (const char* file : {"firefox", "crashreporter", "updater", "App/firefox64/firefox.exe",
+                                 "App/Firefox64/pingsender.exe", "ff/firefox", "ff/pingsender",
+                                 "home/.mozilla/firefox/p.default/prefs.js"})
+            write(QStringLiteral("work/") + file, "elf");
+        window().setEditionSelected(0, true);
+        window().setFolderText(path("gone"));
+        window().setCheckValue(1, 1);
+        window().setCheckValue(4, 1);
+        window().close();
+        releaseAllWindows();
+        releaseInstanceLock();
+        resetMyMod(paths());
+        m_workingFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(path("work")));
+        qputenv("HOME", "home");
+        ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(m_workingFolder);
+        MainWindow::TearDown();
+    }
+
+    // Every file below the working folder with its content.
+    std::map<QString, QByteArray> workingFolder() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(path("work"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files[it.filePath()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return files;
+    }
+
+private:
+    QString m_workingFolder;
 };
 
 } // namespace
@@ -477,4 +528,42 @@ TEST_F(MainWindow, BrowserHintNamesTheEditionAfterABlank)
     });
     window().XPbtn_Click(1);
     EXPECT_EQ(hint, QStringLiteral("Seleziona il percorso della cartella di ") + T(7));
+}
+
+TEST_F(StartedInsideFirefox, AFolderTextOffTheRootFailsTheCheckAndChangesNothing)
+{
+    ASSERT_EQ(window().folderText(), "");
+    struct Case { const char* folder; int edition; int button; };
+    const Case cases[] = {
+        {"", 0, 0}, {"", 1, 0}, {"", 0, 5}, {"", 1, 5},
+        {"   ", 0, 0}, {"ff", 0, 0}, {"./ff", 0, 5}, {"App/..", 1, 0},
+    };
+    const std::map<QString, QByteArray> before = workingFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " edition " + std::to_string(c.edition) + " button "
+                     + std::to_string(c.button));
+        window().setEditionSelected(c.edition, true);
+        window().setFolderText(c.folder);
+        const int first = window().LstLog->ListCount();
+        window().XPbtn_Click(c.button);
+        EXPECT_EQ(messagesSince(first),
+                  folderCheckErrorLines(window().Opt[static_cast<std::size_t>(c.edition)]->text(), c.folder));
+        EXPECT_TRUE(window().TmrBlinkF.isActive() && window().TmrBlinkP.isActive());
+        EXPECT_FALSE(MyMod().PathValid);
+        EXPECT_EQ(workingFolder(), before);
+        EXPECT_TRUE(MyMod().UserJsPath.isEmpty());
+        EXPECT_FALSE(vantrel::rules::frmGrid().isVisible());
+    }
+}
+
+TEST_F(StartedInsideFirefox, AHomeOffTheRootHoldsNoProfiles)
+{
+    write("elsewhere/firefox", "elf");
+    window().setEditionSelected(0, true);
+    window().setFolderText(path("elsewhere"));
+    const int first = window().LstLog->ListCount();
+    window().XPbtn_Click(5);
+    EXPECT_TRUE(MyMod().PathValid);
+    EXPECT_EQ(MyMod().ProfilePos, 0);
+    EXPECT_TRUE(messagesSince(first).isEmpty()) << qPrintable(messagesSince(first).join('\n'));
 }

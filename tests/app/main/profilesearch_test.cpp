@@ -2,6 +2,7 @@
 
 #include "fakefirefox.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -80,7 +81,27 @@ TEST(ProfileSearch, RootComesFromTheEnvironment)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", "/home/someone");
     EXPECT_EQ(profilesRoot(), "/home/someone/.mozilla/firefox/");
+    for (const char* offTheRoot : {"", "someone", "./someone"}) {
+        qputenv("HOME", offTheRoot);
+        EXPECT_EQ(profilesRoot(), "") << offTheRoot;
+    }
     qputenv("HOME", home);
+}
+
+TEST(ProfileSearch, ARootOffTheRootIsNotSearched)
+{
+    // The working folder holds profiles, which a relative root would find.
+    FakeTree tree;
+    tree.write("p.default/prefs.js");
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tree.root()));
+    ProfileSearch search;
+    RecordingLog rec;
+    for (const char* root : {"", ".", "p.default"})
+        findProfileFiles(root, search, rec.log, "n", "x");
+    QDir::setCurrent(workingFolder);
+    EXPECT_TRUE(search.dirs.empty());
+    EXPECT_TRUE(rec.lines.isEmpty());
 }
 
 TEST(ProfileSearch, TrovaDirectoryCutsAtTheLastSeparator)
