@@ -211,9 +211,7 @@ void FrmLicense::closeEvent(QCloseEvent* event)
 
 void FrmLicense::ByBy()
 {
-    const MyModState& mod = MyMod();
-    if (pf::FileExists(mod.OptionsFile))
-        pf::deleteFile(mod.OptionsFile);
+    DeleteOptionsFile(QStringLiteral(" ByBy()"));
     CloseAll(QString());
 }
 

@@ -17,6 +17,11 @@ namespace vantrel::app {
 // routine error box and returns false; the program goes on.
 bool SalvaOpzioniXML(const OptionsView& view);
 
+// Deletes the settings file when there is one (closing before the agreement
+// is accepted, refusing it). A delete that fails shows the routine error box
+// with procedureText and returns false; the caller goes on.
+bool DeleteOptionsFile(const QString& procedureText);
+
 // Puts the saved options back into the main window and the shared state.
 // Errors are caught: the routine error box is shown once, what was set before
 // stays set. A damaged file is kept aside as options.xml.bad, so that closing

@@ -3,6 +3,7 @@
 #include "app/frmsplash.h"
 #include "app/main/frmvtl.h"
 #include "app/main/programfolder.h"
+#include "app/main/readonlyfolder.h"
 #include "app/mymod.h"
 #include "controls/xpbtn.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
+using vantrel::app::testing::ReadOnlyFolder;
 
 namespace {
 
@@ -112,13 +114,31 @@ TEST_F(Agreement, ContinueNeedsTheTickAndAcceptsOnAnyButtonPress)
 
 TEST_F(Agreement, CloseRefusesAndDeletesTheSettings)
 {
-    write("options.xml", "<x/>");
     FrmLicense& window = frmLicense();
+    write("options.xml", "<x/>");
     window.show();
     QTest::mousePress(window.XPcmdOK[1], Qt::LeftButton);
     EXPECT_FALSE(exists("options.xml"));
     EXPECT_FALSE(exists("eula.txt"));
     EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(Agreement, ASettingsFileThatCannotBeDeletedIsReportedAndTheProgramEnds)
+{
+    FrmLicense& window = frmLicense();
+    write("options.xml", "<x/>");
+    window.show();
+    {
+        const ReadOnlyFolder readOnly(paths().programFolder(), paths().programFolder());
+        QTest::mousePress(window.XPcmdOK[1], Qt::LeftButton);
+    }
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_TRUE(requests()[0].prompt.startsWith(MyMod().T(25) + " ByBy()\r\n")) << qPrintable(requests()[0].prompt);
+    EXPECT_TRUE(requests()[0].prompt.contains(path("options.xml"))) << qPrintable(requests()[0].prompt);
+    EXPECT_TRUE(exists("options.xml"));
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Agreement, AMarkerThatCannotBeWrittenIsReported)

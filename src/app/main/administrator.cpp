@@ -1,5 +1,8 @@
 #include "app/main/administrator.h"
 
+#include <QFile>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vantrel::app {
@@ -27,6 +30,11 @@ bool IsUserAnAdmin()
 void setAdministratorTest(std::function<bool()> test)
 {
     administratorTest() = test ? std::move(test) : std::function<bool()>(&effectiveUserIsRoot);
+}
+
+bool FolderIsWritable(const QString& folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
 }
 
 } // namespace vantrel::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace vantrel::app {
@@ -8,5 +10,9 @@ namespace vantrel::app {
 // Tests install their own answer (an empty one restores the system's).
 bool IsUserAnAdmin();
 void setAdministratorTest(std::function<bool()> test);
+
+// Whether this process may change what is in the folder: asked for its
+// effective user, the one its writes go out as.
+bool FolderIsWritable(const QString& folder);
 
 } // namespace vantrel::app

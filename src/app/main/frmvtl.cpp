@@ -305,8 +305,8 @@ void FrmVTL::closeEvent(QCloseEvent* event)
     MyModState& mod = MyMod();
     if (pf::FileExists(mod.EulaFile))
         SalvaOpzioniXML(*this);
-    else if (pf::FileExists(mod.OptionsFile))
-        pf::deleteFile(mod.OptionsFile);
+    else
+        DeleteOptionsFile(QStringLiteral(" Form_Unload()"));
     event->accept();
     CloseAll(QString());
 }

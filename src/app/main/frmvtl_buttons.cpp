@@ -15,6 +15,7 @@
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/startup.h"
+#include "app/windowregistry.h"
 #include "controls/listboxex.h"
 #include "controls/searchbox.h"
 #include "controls/xpbtn.h"
@@ -22,7 +23,6 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace vantrel::app {
 
@@ -108,7 +108,7 @@ bool FrmVTL::folderNeedsAdministrator(const QString& folder) const
     // The Firefox folder needs administrator rights when this process cannot
     // write into it.
     const QString resolved = pf::resolvePath(folder.trimmed());
-    return pf::DirExists(resolved) && !QFileInfo(resolved).isWritable() && !IsUserAnAdmin();
+    return pf::DirExists(resolved) && !FolderIsWritable(resolved) && !IsUserAnAdmin();
 }
 
 void FrmVTL::apply()
@@ -218,9 +218,9 @@ void FrmVTL::AdminRequest()
 {
     const MyModState& mod = MyMod();
     ShowConfirmation(mod.T(32) + CrLf + CrLf + mod.T(33));
-    // Yes ends the program at once: nothing is saved.
+    // Yes ends the program at once, without the closing steps: nothing is saved.
     if (mod.MsgAnswer)
-        QCoreApplication::exit(0);
+        EndProgram();
 }
 
 void FrmVTL::ShowMessage(const QString& prompt, int kind)

@@ -2,14 +2,15 @@
 
 #include "app/main/policytemplates.h"
 #include "fakefirefox.h"
+#include "readonlyfolder.h"
 
 #include <QFile>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
 using vantrel::app::testing::FakeTree;
+using vantrel::app::testing::ReadOnlyFolder;
 using vantrel::app::testing::RecordingLog;
 
 namespace {
@@ -248,17 +249,16 @@ TEST(ApplyEngine, AnUnwritableLauncherSettingsFileIsReported)
 
 TEST(ApplyEngine, AReadOnlyFolderIsReportedAndNothingChanges)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the administrator";
     FakeTree tree;
     tree.write("firefox.exe");
     tree.write("distribution/policies.json", "{}");
-    QFile::setPermissions(tree.path("distribution"), QFile::ReadOwner | QFile::ExeOwner);
     RecordingLog rec;
     ApplyChoices choices;
     choices.writePolicies = true;
-    EXPECT_FALSE(applyStandardEdition(tree.root(), choices, rec.log));
-    QFile::setPermissions(tree.path("distribution"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const ReadOnlyFolder readOnly(tree.root(), tree.path("distribution"));
+        EXPECT_FALSE(applyStandardEdition(tree.root(), choices, rec.log));
+    }
     ASSERT_EQ(rec.lines.size(), 1);
     EXPECT_TRUE(rec.lines[0].contains("ERROR: could not write"));
     EXPECT_EQ(tree.read("distribution/policies.json"), "{}");

@@ -3,6 +3,7 @@
 #include "app/frmsplash.h"
 #include "app/main/firefoxfolder.h"
 #include "app/main/programfolder.h"
+#include "app/main/readonlyfolder.h"
 #include "app/main/uninstallerwatch.h"
 #include "app/mymod.h"
 #include "app/windowregistry.h"
@@ -20,11 +21,10 @@
 
 #include <map>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
+using vantrel::app::testing::ReadOnlyFolder;
 namespace pf = vantrel::platform;
 
 namespace {
@@ -168,11 +168,31 @@ TEST_F(MainWindow, OptionsAreSavedAtCloseAndComeBackAtTheNextStart)
 
 TEST_F(MainWindow, ClosingBeforeTheAgreementDeletesTheSettings)
 {
+    FrmVTL& loaded = window();
     write("options.xml", "<x/>");
     QFile::remove(path("eula.txt"));
-    window().close();
+    loaded.close();
     EXPECT_FALSE(exists("options.xml"));
     EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(MainWindow, ASettingsFileThatCannotBeDeletedIsReportedAndTheProgramEnds)
+{
+    FrmVTL& loaded = window();
+    write("options.xml", "<x/>");
+    QFile::remove(path("eula.txt"));
+    {
+        const ReadOnlyFolder readOnly(paths().programFolder(), paths().programFolder());
+        loaded.close();
+    }
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_TRUE(requests()[0].prompt.startsWith(T(25) + " Form_Unload()\r\n")) << qPrintable(requests()[0].prompt);
+    EXPECT_TRUE(requests()[0].prompt.contains(path("options.xml"))) << qPrintable(requests()[0].prompt);
+    EXPECT_EQ(requests()[0].buttons, pf::vbCritical);
+    EXPECT_TRUE(exists("options.xml"));
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(loadedWindowNames().empty());
 }
 
 TEST_F(MainWindow, ASavedFolderWithoutFirefoxIsDropped)
@@ -446,23 +466,34 @@ TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
 
 TEST_F(MainWindow, AFolderThatNeedsAdministratorRightsAsksFirst)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "every folder is writable for the administrator";
     const QString folder = firefoxFolder();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     window().setEditionSelected(0, true);
     window().setFolderText(folder);
     window().setCheckValue(4, 1);
-    answer = [](const pf::MsgBoxRequest&) { return pf::vbNo; };
-    window().XPbtn_Click(0);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(requests()[0].prompt, T(32) + "\r\n\r\n" + T(33));
-    EXPECT_EQ(requests()[0].buttons, pf::vbYesNo | pf::vbQuestion);
-    EXPECT_EQ(requests()[0].title, MyMod().AppTitle);
-    EXPECT_FALSE(MyMod().MsgAnswer);
-    EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
-    EXPECT_FALSE(QFileInfo::exists(folder + "/distribution"));
+    // No changes nothing; Yes ends the program at once.
+    for (const int reply : {pf::vbNo, pf::vbYes}) {
+        answer = [reply](const pf::MsgBoxRequest&) { return reply; };
+        window().setCheckValue(2, 1);
+        const std::size_t boxes = requests().size();
+        const int lines = window().LstLog->ListCount();
+        {
+            const ReadOnlyFolder readOnly(paths().programFolder(), folder);
+            window().XPbtn_Click(0);
+        }
+        ASSERT_EQ(requests().size(), boxes + 1);
+        EXPECT_EQ(requests().back().prompt, T(32) + "\r\n\r\n" + T(33));
+        EXPECT_EQ(requests().back().buttons, pf::vbYesNo | pf::vbQuestion);
+        EXPECT_EQ(requests().back().title, MyMod().AppTitle);
+        EXPECT_EQ(MyMod().MsgAnswer, reply == pf::vbYes);
+        EXPECT_EQ(window().checkValue(2), 0);
+        EXPECT_FALSE(window().ChkCustom[2]->isEnabled());
+        EXPECT_EQ(window().LstLog->ListCount(), lines);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"firefox.exe"});
+        EXPECT_EQ(programEnds, reply == pf::vbYes ? 1 : 0);
+    }
+    // The end skipped the closing steps: the windows go, the options stay unsaved.
+    releaseAllWindows();
+    EXPECT_FALSE(exists("options.xml"));
 }
 
 TEST_F(MainWindow, BrowseTakesTheChosenFolderAndStartsWhereItShould)
