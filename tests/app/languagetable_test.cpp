@@ -1,5 +1,6 @@
 #include "app/languagetable.h"
 #include "app/mymod.h"
+#include "platform/textcodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,13 +137,46 @@ TEST_F(LanguageTest, BadFilesNeverCrash)
 
 TEST_F(LanguageTest, ShippedLanguageFilesHoldEveryEntry)
 {
+    // Every entry a window or a message reads.
+    std::vector<int> used;
+    const auto span = [&used](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            used.push_back(i);
+    };
+    span(0, 19);
+    span(24, 27);
+    span(30, 33);
+    span(37, 50);
+    span(53, 66);
+    span(68, 68);
+    span(72, 79);
     resetMyMod(AppPaths(QStringLiteral(VANTREL_SOURCE_DIR)));
     for (const char* name : {"ENGLISH", "ITALIANO", "ESPANOL", "FRENCH"}) {
+        SCOPED_TRACE(name);
         MyMod().LangText.clear();
         MyMod().LangName = QString::fromLatin1(name);
-        ASSERT_TRUE(LoadLanguageTexts()) << name;
-        EXPECT_TRUE(MyMod().LangFile.endsWith(chooseLanguage(MyMod().LangName).languageFile)) << name;
-        for (int i : {0, 6, 7, 8, 25, 26, 27, 47, 48, 53, 68, 79})
-            EXPECT_FALSE(MyMod().T(i).isEmpty()) << name << " entry " << i;
+        ASSERT_TRUE(LoadLanguageTexts());
+        ASSERT_TRUE(MyMod().LangFile.endsWith(chooseLanguage(MyMod().LangName).languageFile));
+        for (const int i : used) {
+            EXPECT_FALSE(MyMod().T(i).isEmpty()) << "entry " << i;
+            EXPECT_NE(MyMod().T(i), QStringLiteral("-")) << "entry " << i;
+        }
+        // Each entry line starts with its entry's number, so that a lost or a
+        // doubled line shows where it happened.
+        QFile file(MyMod().LangFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QStringList lines = vantrel::platform::splitLines(vantrel::platform::decodeText(file.readAll()));
+        int entry = 0;
+        for (qsizetype i = 0; i < lines.size() && i < 101; ++i) {
+            if (lines[i].startsWith(QLatin1Char('#')))
+                continue;
+            EXPECT_TRUE(lines[i].startsWith(QString::number(entry) + QLatin1Char('|'))) << "line " << i + 1;
+            ++entry;
+        }
+        EXPECT_GT(entry, used.back());
+        // The administrator question tells of this user's rights on the
+        // folder, not of a Windows drive.
+        for (const int i : {32, 33})
+            EXPECT_FALSE(MyMod().T(i).contains(QStringLiteral("Windows"))) << "entry " << i;
     }
 }
