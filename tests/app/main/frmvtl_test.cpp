@@ -210,6 +210,19 @@ TEST_F(MainWindow, ASavedFolderWithoutFirefoxIsDropped)
 
 TEST_F(MainWindow, ActionsWithoutAnEditionWriteTheHintAndBlink)
 {
+    window().show();
+    // A folder browser that opens all the same is counted and cancelled.
+    int browsers = 0;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&browsers] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
+                ++browsers;
+                dialog->reject();
+            }
+        }
+    });
+    cancel.start(0);
     for (const int button : {0, 1, 5}) {
         const int before = window().LstLog->ListCount();
         window().XPbtn_Click(button);
@@ -219,7 +232,9 @@ TEST_F(MainWindow, ActionsWithoutAnEditionWriteTheHintAndBlink)
         EXPECT_TRUE(window().TmrBlinkF.isActive());
         EXPECT_FALSE(window().TmrBlinkP.isActive());
     }
-    EXPECT_TRUE(window().isHidden());   // browse opened no dialog
+    EXPECT_EQ(browsers, 0);
+    // Browse hides the window only while its browser is open.
+    EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(MainWindow, ACheckBoxActsOnClickAndSpaceAlike)
