@@ -79,8 +79,7 @@ QString decodeInterfaceText(const QByteArray& bytes)
 
 QString languageEntry(const QString& line)
 {
-    const QStringList fields = pf::Trim(line).split(QLatin1Char('|'));
-    return fields.size() >= 2 ? pf::Trim(fields[1]) : QString();
+    return pf::Trim(GetField(pf::Trim(line), 2, QStringLiteral("|")));
 }
 
 bool LoadLanguageFile(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "app/errorbox.h"
 #include "app/windowregistry.h"
+#include "platform/conversions.h"
 #include "platform/files.h"
 #include "platform/runtimeerror.h"
 #include "platform/specialfolders.h"
@@ -134,22 +135,13 @@ bool ReadIniLines(const QString& path, QString* error)
         return false;
     }
     for (const QString& line : read.lines) {
-        if (line.trimmed().isEmpty())
+        if (pf::Trim(line).isEmpty())
             continue;
         mod.IniLines.push_back(line);
     }
     mod.IniLineCount = static_cast<int>(mod.IniLines.size());
+    mod.IniEncoding = read.encoding;
     return true;
-}
-
-void GetDriveRoot(const QString& path)
-{
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        if (path[i] == QLatin1Char('/') || path[i] == QLatin1Char('\\')) {
-            MyMod().WinDir = path.left(i + 1);
-            return;
-        }
-    }
 }
 
 } // namespace vantrel::app

@@ -40,8 +40,8 @@ struct MyModState {
     int SplashTime = 0;
     std::vector<QString> IniLines;
     int IniLineCount = 0;
+    platform::TextEncoding IniEncoding = platform::TextEncoding::Utf8;   // what IniLines were read in
     std::vector<QString> RuleFields = std::vector<QString>(5);
-    QString WinDir;
 
     QString LangFile;
     QString EditionCaption;
@@ -76,9 +76,9 @@ QString GetFolderPart(const QString& path);
 // Fills RuleFields with the "|" fields of line; fields the line lacks are
 // empty (at least five slots are always there).
 void SplitRuleLine(const QString& line);
-// Fills IniLines with the non-blank lines of the file; false when it cannot
+// Fills IniLines with the lines of the file that are not blank (spaces only)
+// and IniEncoding with the encoding they were read in; false when it cannot
 // be read (the lines are then empty).
 bool ReadIniLines(const QString& path, QString* error = nullptr);
-void GetDriveRoot(const QString& path);
 
 } // namespace vantrel::app

@@ -119,7 +119,7 @@ LinesResult readLines(const QString& path)
     const ReadResult read = readWhole(path);
     if (!read)
         return {false, {}, read.error};
-    return {true, splitLines(decodeText(read.bytes)), {}};
+    return {true, splitLines(decodeText(read.bytes)), {}, encodingOf(read.bytes)};
 }
 
 FileResult writeFileAtomic(const QString& path, const QByteArray& content)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ struct LinesResult {
     bool ok = true;
     QStringList lines;
     QString error;
+    TextEncoding encoding = TextEncoding::Utf8;   // what the lines were read in
     explicit operator bool() const { return ok; }
 };
 

@@ -6,18 +6,39 @@
 
 namespace vantrel::platform {
 
+namespace {
+
+// 0x80..0x9F differ from Latin-1; the five bytes Windows leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char unicodeToWindows1252(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < Windows1252High.size(); ++i)
+        if (Windows1252High[i] == u)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+QByteArray withoutByteOrderMark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+}
+
+} // namespace
+
 QChar windows1252ToUnicode(unsigned char byte)
 {
-    // 0x80..0x9F differ from Latin-1; the five bytes Windows leaves undefined
-    // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
     if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(high[byte - 0x80]);
+        return QChar(Windows1252High[byte - 0x80]);
     return QChar(static_cast<char16_t>(byte));
 }
 
@@ -37,14 +58,28 @@ bool isValidUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
+TextEncoding encodingOf(const QByteArray& bytes)
+{
+    return isValidUtf8(withoutByteOrderMark(bytes)) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
 QString decodeText(const QByteArray& bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
+    const QByteArray body = withoutByteOrderMark(bytes);
     if (isValidUtf8(body))
         return QString::fromUtf8(body);
     return decodeWindows1252(body);
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(unicodeToWindows1252(c));
+    return bytes;
 }
 
 QStringList splitLines(const QString& text)

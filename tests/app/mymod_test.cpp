@@ -38,19 +38,12 @@ TEST_F(MyModTest, GetFieldCountsFromOne)
             << c.text << " " << c.n;
 }
 
-TEST_F(MyModTest, FolderPartAndDriveRoot)
+TEST_F(MyModTest, FolderPartEndsAtTheLastSeparator)
 {
     EXPECT_EQ(GetFolderPart(QStringLiteral("C:\\x\\y.txt")), QStringLiteral("C:\\x\\"));
     EXPECT_EQ(GetFolderPart(QStringLiteral("C:y")), QStringLiteral("C:"));
     EXPECT_EQ(GetFolderPart(QStringLiteral("file.txt")), QString());
     EXPECT_EQ(GetFolderPart(QStringLiteral("/home/u/.mozilla/x/prefs.js")), QStringLiteral("/home/u/.mozilla/x/"));
-
-    GetDriveRoot(QStringLiteral("D:\\Apps\\Firefox"));
-    EXPECT_EQ(MyMod().WinDir, QStringLiteral("D:\\"));
-    GetDriveRoot(QStringLiteral("/opt/firefox"));
-    EXPECT_EQ(MyMod().WinDir, QStringLiteral("/"));
-    GetDriveRoot(QStringLiteral("nofolder"));
-    EXPECT_EQ(MyMod().WinDir, QStringLiteral("/"));
 }
 
 TEST_F(MyModTest, SplitRuleLineNeverInheritsFields)

@@ -41,3 +41,17 @@ TEST(TextCodec, WritesUtf8WithTheChosenLineEnd)
     EXPECT_EQ(encodeUtf8Lines({QStringLiteral("\u00E8"), QStringLiteral("x")}), QByteArray("\xC3\xA8\r\nx\r\n"));
     EXPECT_EQ(encodeUtf8Lines({QStringLiteral("a")}, LineEnd::LF), QByteArray("a\n"));
 }
+
+TEST(TextCodec, TextGoesBackAsTheBytesItWasReadFrom)
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(char(b));
+    for (const QByteArray& bytes : {every, QByteArray("caf\xC3\xA9 \xE2\x82\xAC"), QByteArray()}) {
+        const TextEncoding encoding = encodingOf(bytes);
+        EXPECT_EQ(encodeText(decodeText(bytes), encoding), bytes);
+    }
+    EXPECT_EQ(encodingOf(every), TextEncoding::Windows1252);
+    EXPECT_EQ(encodingOf(QByteArray("\xEF\xBB\xBFok")), TextEncoding::Utf8);
+    EXPECT_EQ(encodeText(QStringLiteral("\u4E2D\u00E9"), TextEncoding::Windows1252), QByteArray("?\xE9"));
+}

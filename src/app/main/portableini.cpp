@@ -1,81 +1,40 @@
 #include "app/main/portableini.h"
 
 #include "app/main/policytemplates.h"
+#include "app/mymod.h"
+#include "platform/conversions.h"
+#include "platform/textcodec.h"
 
-#include <QList>
+#include <QStringList>
 
 namespace vantrel::app {
 
 namespace {
 
-const QByteArray SectionLine = QByteArrayLiteral("[FirefoxPortable]");
-const QByteArray RunLocallyLine = QByteArrayLiteral("RunLocally=False");
-const QByteArray MultipleLine = QByteArrayLiteral("AllowMultipleInstances=True");
-const QByteArray CrLf = QByteArrayLiteral("\r\n");
+const QString SectionLine = QStringLiteral("[FirefoxPortable]");
+const QString RunLocallyLine = QStringLiteral("RunLocally=False");
+const QString MultipleLine = QStringLiteral("AllowMultipleInstances=True");
+const QString CrLf = QStringLiteral("\r\n");
 
-// Blanks only, as the line tests of the launcher files have always trimmed.
-QByteArray trimBlanks(const QByteArray& line)
+bool isSectionHeader(const QString& line)
 {
-    qsizetype first = 0;
-    qsizetype last = line.size();
-    while (first < last && line[first] == ' ')
-        ++first;
-    while (last > first && line[last - 1] == ' ')
-        --last;
-    return line.mid(first, last - first);
+    return platform::Trim(line).startsWith(QLatin1Char('['));
 }
 
-// Lines split at CR LF, LF or a lone CR; blank lines are dropped.
-QList<QByteArray> nonBlankLines(const QByteArray& bytes)
+// The completed text of the lines ReadIniLines kept (AllowMultiFirefox says how).
+QString completePortableIni(const std::vector<QString>& kept)
 {
-    QList<QByteArray> lines;
-    QByteArray current;
-    auto finish = [&] {
-        if (!trimBlanks(current).isEmpty())
-            lines.append(current);
-        current.clear();
-    };
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            finish();
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            finish();
-        } else {
-            current.append(c);
-        }
-    }
-    finish();
-    return lines;
-}
-
-bool isSectionHeader(const QByteArray& line)
-{
-    return trimBlanks(line).startsWith('[');
-}
-
-} // namespace
-
-QString portableIniPath(const QString& folderText)
-{
-    return platform::joinPath(folderText.trimmed(), QStringLiteral("FirefoxPortable.ini"));
-}
-
-QByteArray completePortableIni(const QByteArray& existing)
-{
-    QList<QByteArray> lines = nonBlankLines(existing);
+    QStringList lines(kept.begin(), kept.end());
 
     bool hasSection = false, hasMultiple = false, hasRunLocally = false;
     qsizetype sectionAt = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!hasSection && trimBlanks(lines[i]) == SectionLine) {
+        if (!hasSection && platform::Trim(lines[i]) == SectionLine) {
             hasSection = true;
             sectionAt = i;
         }
-        hasMultiple = hasMultiple || lines[i].contains("AllowMultipleInstances");
-        hasRunLocally = hasRunLocally || lines[i].contains("RunLocally");
+        hasMultiple = hasMultiple || lines[i].contains(QStringLiteral("AllowMultipleInstances"));
+        hasRunLocally = hasRunLocally || lines[i].contains(QStringLiteral("RunLocally"));
     }
     if (!hasSection) {
         lines.prepend(SectionLine);
@@ -85,7 +44,7 @@ QByteArray completePortableIni(const QByteArray& existing)
     qsizetype sectionEnd = sectionAt + 1;
     while (sectionEnd < lines.size() && !isSectionHeader(lines[sectionEnd]))
         ++sectionEnd;
-    QList<QByteArray> added;
+    QStringList added;
     if (!hasRunLocally)
         added.append(RunLocallyLine);
     if (!hasMultiple)
@@ -94,7 +53,7 @@ QByteArray completePortableIni(const QByteArray& existing)
         lines.insert(sectionEnd + i, added[i]);
 
     const bool endsWithAddedKey = !hasMultiple && sectionEnd + added.size() == lines.size();
-    QByteArray out;
+    QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         out += lines[i];
         if (!(endsWithAddedKey && i == lines.size() - 1))
@@ -103,18 +62,26 @@ QByteArray completePortableIni(const QByteArray& existing)
     return out;
 }
 
+} // namespace
+
+QString portableIniPath(const QString& folderText)
+{
+    return platform::joinPath(folderText.trimmed(), QStringLiteral("FirefoxPortable.ini"));
+}
+
 platform::FileResult AllowMultiFirefox(const QString& folderText, bool allowMultiple)
 {
     const QString target = portableIniPath(folderText);
     if (!platform::FileExists(target)) {
         if (!allowMultiple)
             return platform::FileResult::success();
-        return platform::writeFileAtomic(target, portableIniTemplate() + CrLf);
+        return platform::writeFileAtomic(target, portableIniTemplate() + QByteArrayLiteral("\r\n"));
     }
-    const platform::ReadResult read = platform::readWhole(target);
-    if (!read)
-        return platform::FileResult::failure(read.error);
-    return platform::writeFileAtomic(target, completePortableIni(read.bytes));
+    QString error;
+    if (!ReadIniLines(target, &error))
+        return platform::FileResult::failure(error);
+    const MyModState& mod = MyMod();
+    return platform::writeFileAtomic(target, platform::encodeText(completePortableIni(mod.IniLines), mod.IniEncoding));
 }
 
 } // namespace vantrel::app

@@ -19,6 +19,8 @@ TEST(PortableIni, CompletesExistingFilesByteForByte)
          "[FirefoxPortable]\r\n;RunLocally=true\r\nAllowMultipleInstances=True"},
         {"blank lines dropped, spaces kept", "[FirefoxPortable]\r\n\r\n   \r\n  Key=1  \nOther=2",
          "[FirefoxPortable]\r\n  Key=1  \r\nOther=2\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
+        {"a tab is not a blank", "[FirefoxPortable]\r\n\t\r\nRunLocally=x\r\nAllowMultipleInstances=y\r\n",
+         "[FirefoxPortable]\r\n\t\r\nRunLocally=x\r\nAllowMultipleInstances=y\r\n"},
         {"section line added first", "RunLocally=false\r\n",
          "[FirefoxPortable]\r\nRunLocally=false\r\nAllowMultipleInstances=True"},
         {"other letter case is not the key", "[FirefoxPortable]\r\nallowmultipleinstances=true\r\nRunLocally=x\r\n",
@@ -32,11 +34,20 @@ TEST(PortableIni, CompletesExistingFilesByteForByte)
         {"new section ahead of another one", "[Environment]\r\nX=1\r\n",
          "[FirefoxPortable]\r\nRunLocally=False\r\nAllowMultipleInstances=True\r\n[Environment]\r\nX=1\r\n"},
         {"empty file", "", "[FirefoxPortable]\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
-        {"other bytes untouched", "[FirefoxPortable]\r\nName=caf\xe9\r\n",
-         "[FirefoxPortable]\r\nName=caf\xe9\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
+        {"Windows-1252 bytes untouched", "[FirefoxPortable]\r\nName=caf\xe9 \x80\x81\r\n",
+         "[FirefoxPortable]\r\nName=caf\xe9 \x80\x81\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
+        {"UTF-8 bytes untouched", "[FirefoxPortable]\r\nName=caf\xc3\xa9\r\n",
+         "[FirefoxPortable]\r\nName=caf\xc3\xa9\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
+        // The launcher does not read the mark; before it the section line went unseen.
+        {"byte-order mark dropped", "\xEF\xBB\xBF[FirefoxPortable]\r\n",
+         "[FirefoxPortable]\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(completePortableIni(c.input), c.output) << c.name;
+    for (const Case& c : cases) {
+        FakeTree tree;
+        tree.write("FirefoxPortable.ini", c.input);
+        ASSERT_TRUE(AllowMultiFirefox(tree.root(), false)) << c.name;
+        EXPECT_EQ(tree.read("FirefoxPortable.ini"), c.output) << c.name;
+    }
 }
 
 TEST(PortableIni, CreatesOrCompletesTheFileOnDisk)
