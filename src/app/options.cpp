@@ -63,16 +63,14 @@ bool SalvaOpzioniXML(const OptionsView& view)
     return true;
 }
 
-bool DeleteOptionsFile(const QString& procedureText)
+void DeleteOptionsFile(const QString& procedureText)
 {
     const QString& file = MyMod().OptionsFile;
     if (!pf::FileExists(file))
-        return true;
-    const pf::FileResult deleted = pf::deleteFile(file);
-    if (!deleted)
+        return;
+    if (const pf::FileResult deleted = pf::deleteFile(file); !deleted)
         ShowRoutineError(procedureText, pf::rterr::PathFileAccessError,
                          pf::toNativePath(file) + QStringLiteral(": ") + deleted.error);
-    return deleted.ok;
 }
 
 void CaricaOpzioniXML(OptionsView& view)

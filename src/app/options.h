@@ -19,8 +19,8 @@ bool SalvaOpzioniXML(const OptionsView& view);
 
 // Deletes the settings file when there is one (closing before the agreement
 // is accepted, refusing it). A delete that fails shows the routine error box
-// with procedureText and returns false; the caller goes on.
-bool DeleteOptionsFile(const QString& procedureText);
+// with procedureText; the caller goes on.
+void DeleteOptionsFile(const QString& procedureText);
 
 // Puts the saved options back into the main window and the shared state.
 // Errors are caught: the routine error box is shown once, what was set before

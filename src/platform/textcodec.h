@@ -10,6 +10,7 @@ namespace vantrel::platform {
 // otherwise Windows-1252 (files written on Windows in the system code page).
 // A leading UTF-8 byte-order mark is dropped.
 QString decodeText(const QByteArray& bytes);
+
 enum class TextEncoding { Utf8, Windows1252 };
 // The encoding decodeText reads these bytes in.
 TextEncoding encodingOf(const QByteArray& bytes);
@@ -17,6 +18,7 @@ TextEncoding encodingOf(const QByteArray& bytes);
 // the bytes it came from (the byte-order mark aside). A character that
 // Windows-1252 lacks becomes "?".
 QByteArray encodeText(const QString& text, TextEncoding encoding);
+
 bool isValidUtf8(const QByteArray& bytes);
 QString decodeWindows1252(const QByteArray& bytes);
 QChar windows1252ToUnicode(unsigned char byte);
