@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev firefox-esr)
+# The caption tests measure texts in DejaVu Sans, the font that stands in for Tahoma here.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev firefox-esr fonts-dejavu-core)
 
 install_missing() {
     local missing=()
