@@ -441,7 +441,7 @@ void FrmGrid::XPundo_Click(int index)
 {
     QLineEdit* box = TxtAdd[std::size_t(index) + 1];
     box->setText(toggledState(box->text()));
-    setBackground(TxtAdd[1], stateColour(TxtAdd[1]->text(), TxtAdd[2]->text()), QPalette::Base);
+    setBackground(TxtAdd[1], TxtAdd[1]->text() != TxtAdd[2]->text() ? StateRed : StateGreen, QPalette::Base);
 }
 
 void FrmGrid::TxtRules_GotFocus(int index)

@@ -27,7 +27,8 @@ Refusal refusedText(int grid, int col, const QString& text)
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,
                                       const QString& comment)
 {
-    return {rule, stateIsTrue(state) ? QStringLiteral("1") : QStringLiteral("0"), state, defaultValue, comment};
+    return {rule, state == QLatin1String("TRUE") ? QStringLiteral("1") : QStringLiteral("0"), state, defaultValue,
+            comment};
 }
 
 CheckSync syncCheckColumn(const QString& checkText, const QString& defaultText)

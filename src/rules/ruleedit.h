@@ -25,7 +25,7 @@ enum class Refusal { None, Name, Value };
 Refusal refusedText(int grid, int col, const QString& text);
 
 // A new view-grid row from the new-rule boxes, taken as typed: rule, check
-// box ("1" for a true state), state, default, comment.
+// box ("1" only for a state of exactly "TRUE"), state, default, comment.
 std::array<QString, 5> addedViewCells(const QString& rule, const QString& state, const QString& defaultValue,
                                       const QString& comment);
 

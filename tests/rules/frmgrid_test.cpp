@@ -371,13 +371,14 @@ TEST_F(FrmGridTest, ToggleButtonsColourTheStateBox)
     click(w.XPundo[0]);
     EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
     EXPECT_EQ(base(1), StateGreen);
-    // In editor mode the default is typed: it agrees whatever its letter case.
+    // The two boxes are compared as they read: a default typed "true" in
+    // editor mode differs from the toggled "TRUE".
     w.XPbtnGrid_Click(0);
     w.TxtAdd[2]->setText(QStringLiteral("true"));
     click(w.XPundo[0]);
     click(w.XPundo[0]);
     EXPECT_EQ(w.TxtAdd[1]->text(), QStringLiteral("TRUE"));
-    EXPECT_EQ(base(1), StateGreen);
+    EXPECT_EQ(base(1), StateRed);
 }
 
 TEST_F(FrmGridTest, PromptIsClearedWhenTheBoxTakesTheFocus)

@@ -13,12 +13,13 @@ TEST(RuleEdit, ToggleButtons)
     EXPECT_EQ(toggledState("false"), QStringLiteral("FALSE"));
 }
 
-TEST(RuleEdit, AddedViewRowTicksForATrueState)
+TEST(RuleEdit, AddedViewRowTicksOnlyForExactlyTrue)
 {
     EXPECT_EQ(addedViewCells(" a ", "TRUE", "FALSE", "c"), (std::array<QString, 5>{" a ", "1", "TRUE", "FALSE", "c"}));
-    // The same states that load ticked from a rules file tick an added row.
-    EXPECT_EQ(addedViewCells("a", "true", "", "")[1], QStringLiteral("1"));
-    EXPECT_EQ(addedViewCells("a", "Vero", "", "")[1], QStringLiteral("1"));
+    // The state box is taken as it reads: any other text gives an unticked row
+    // that keeps it.
+    EXPECT_EQ(addedViewCells("a", "true", "", "")[1], QStringLiteral("0"));
+    EXPECT_EQ(addedViewCells("a", "Vero", "", "")[1], QStringLiteral("0"));
     EXPECT_EQ(addedViewCells("a", "FALSE", "", "")[1], QStringLiteral("0"));
     EXPECT_EQ(addedViewCells("a", "", "", "")[1], QStringLiteral("0"));
 }
