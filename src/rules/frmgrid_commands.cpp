@@ -164,7 +164,7 @@ bool FrmGrid::saveUserJsFiles(const QByteArray& content, UserJsReport& report)
     }
     if (!app::DirExists(app::GetFolderPart(mod.UserJsPath)))
         return false;
-    report = writeUserJsFile(mod.UserJsPath, content);
+    report = SalvaUserJS();
     return true;
 }
 

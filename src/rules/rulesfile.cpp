@@ -69,11 +69,16 @@ std::array<QString, 5> viewCells(const RuleRecord& record)
             QLatin1Char(' ') + record[4]};
 }
 
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127;
+}
+
 QString storedField(const QString& text)
 {
     QString field = text;
     for (QChar& c : field) {
-        if (c == QLatin1Char('|') || c.unicode() < 32 || c.unicode() == 127)
+        if (c == QLatin1Char('|') || isControlCharacter(c))
             c = QLatin1Char(' ');
     }
     return field.trimmed();

@@ -45,6 +45,8 @@ std::uint32_t stateColour(const QString& state, const QString& defaultValue);
 // "TRUE"/"FALSE", default, and the description behind one blank.
 std::array<QString, 5> viewCells(const RuleRecord& record);
 
+// A control character: below 32, or 127 (the text the Delete key carries).
+bool isControlCharacter(QChar c);
 // A field as the files store it: "|" and line breaks (which would split the
 // line) and every other control character become blanks, then the field is
 // trimmed.

@@ -47,7 +47,7 @@ bool isBlankText(const QString& text)
 
 bool holdsControlCharacter(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
 }
 
 bool writableName(const QString& name)

@@ -11,9 +11,10 @@ namespace vantrel::rules {
 
 // What user.js can carry, so that Firefox reads every line of it (a line it
 // cannot parse makes it drop the rest of the file). A name or a value that
-// holds a control character (below 32, or 127) is never written. A value, as
-// the rules file stores it, is true, false, a whole number from -2147483648
-// to 2147483647 with an optional sign, or a text in double or single quotes.
+// holds a control character (isControlCharacter) is never written. A value,
+// as the rules file stores it, is true, false, a whole number from
+// -2147483648 to 2147483647 with an optional sign, or a text in double or
+// single quotes.
 bool holdsControlCharacter(const QString& text);
 // No text as the rules file stores it; a control character counts as text,
 // so that a name or value of nothing else is refused, not taken for blank.
