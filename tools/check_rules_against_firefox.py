@@ -45,18 +45,8 @@ for (const name of branch.getChildList("")) {
 return {prefs, policies: Services.policies.status, version: Services.appinfo.version};
 """
 
-ESCAPES = re.compile(r"\\(u[0-9a-fA-F]{4}|x[0-9a-fA-F]{2}|.)")
-SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "b": "\b", "f": "\f", "v": "\v", "0": "\0"}
-
-
-def unquote(literal):
-    """The text of a quoted JavaScript string literal, escapes resolved."""
-    def resolve(match):
-        escape = match.group(1)
-        if len(escape) > 1:
-            return chr(int(escape[1:], 16))
-        return SIMPLE_ESCAPES.get(escape, escape)
-    return ESCAPES.sub(resolve, literal[1:-1])
+# Firefox keeps whole numbers in 32 bits.
+INT_RANGE = range(-2 ** 31, 2 ** 31)
 
 
 def find_firefox():
@@ -115,13 +105,21 @@ def read_rules(path, view):
 
 
 def parse_value(text):
-    """A rules-file value as Firefox would read it in user.js, or None when it is not one."""
-    if text in ("true", "false"):
-        return text == "true"
-    if re.fullmatch(r"-?\d+", text):
-        return int(text)
-    if len(text) >= 2 and text[0] == text[-1] == '"':
-        return unquote(text)
+    """A rules-file value as SALVA writes it into user.js and Firefox reads it, or None when
+    SALVA leaves it out: true or false in any case, a whole number of 32 bits with an
+    optional sign, or a text in double or single quotes, taken as it stands (SALVA escapes
+    its quotes and backslashes for Firefox). Nothing with a control character."""
+    if any(ord(c) < 32 or ord(c) == 127 for c in text):
+        return None
+    value = text.strip()
+    if value[:1] not in ('"', "'"):
+        value = value.lower()
+    if value in ("true", "false"):
+        return value == "true"
+    if re.fullmatch(r"[+-]?[0-9]+", value) and int(value) in INT_RANGE:
+        return int(value)
+    if len(value) >= 2 and value[0] in ('"', "'") and value[-1] == value[0]:
+        return value[1:-1]
     return None
 
 
@@ -155,7 +153,7 @@ def format_value(value):
         return "true" if value else "false"
     if isinstance(value, int):
         return str(value)
-    return '"%s"' % value.replace("\\", "\\\\").replace('"', '\\"')
+    return '"%s"' % value
 
 
 def check(data_dir, prefs):

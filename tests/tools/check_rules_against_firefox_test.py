@@ -14,6 +14,8 @@ import unittest
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CHECKER = os.path.join(SOURCE, "tools", "check_rules_against_firefox.py")
+sys.path.insert(0, os.path.dirname(CHECKER))
+import check_rules_against_firefox  # noqa: E402
 TEMPLATES = os.path.join(SOURCE, "data", "$VTL-user")
 LANGUAGES = ("english", "italiano", "espanol", "french")
 
@@ -68,6 +70,26 @@ class RulesChecker(unittest.TestCase):
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         reported = [line.strip() for line in run.stdout.splitlines() if line.startswith("  ")]
         self.assertEqual(sorted(reported), sorted(expected))
+
+
+class ValueReading(unittest.TestCase):
+    """A state or default of a rules file is read as SALVA writes it into user.js: a quoted
+    text as it stands, and nothing that SALVA would leave out."""
+
+    CASES = (
+        ("true", True), ("FALSE", False), ("0", 0), ("-7", -7), ("+5", 5), ("007", 7),
+        ("2147483647", 2147483647), ("-2147483648", -2147483648),
+        ("2147483648", None), ("-2147483649", None), ("\u0663", None), ("1.5", None),
+        ('"about:home"', "about:home"), ('""', ""), ('"C:\\dir\\"', "C:\\dir\\"), ('"a"b"', 'a"b'),
+        ('"\\u0041"', "\\u0041"), ("'it's'", "it's"), ('"Mixed"', "Mixed"),
+        ("https://example.com", None), ('"open', None), ('"', None), ('"a\x01"', None), ("", None),
+    )
+
+    def test_values_as_salva_writes_them(self):
+        for text, expected in self.CASES:
+            with self.subTest(text=text):
+                value = check_rules_against_firefox.parse_value(text)
+                self.assertEqual((type(value), value), (type(expected), expected))
 
 
 if __name__ == "__main__":
