@@ -70,6 +70,7 @@ XPbtn* pictureButton(QWidget* parent, const QImage& picture, int size)
     button->setMousePointer(99);
     button->setShowFocusRect(false);
     button->setBackColor(0xFFFFFF);
+    app::useProgramSounds(button);
     return button;
 }
 

@@ -45,6 +45,19 @@ TEST_F(FrmGridTest, OpensOnTheCustomViewRules)
     EXPECT_EQ(w.windowTitle(), mod.AppTitle);
 }
 
+// The buttons' sounds come from the program folder, not from wherever the
+// program was started.
+TEST_F(FrmGridTest, ButtonsPlayTheProgramsOwnSounds)
+{
+    FrmGrid& w = open();
+    const auto buttons = w.findChildren<controls::XPbtn*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const controls::XPbtn* button : buttons) {
+        EXPECT_EQ(button->SoundOver(), m_dir.filePath(QStringLiteral("resources/over.wav")));
+        EXPECT_EQ(button->SoundClick(), m_dir.filePath(QStringLiteral("resources/click.wav")));
+    }
+}
+
 TEST_F(FrmGridTest, StateCellsArePaintedInTheirColours)
 {
     FrmGrid& w = open();

@@ -48,9 +48,7 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     button->Font().setFont(tahoma(8.25));
     button->setMouseIcon(QCursor(Qt::PointingHandCursor));
     button->setMousePointer(platform::vbCustom);
-    const AppPaths& paths = MyMod().paths;
-    button->setSoundOver(paths.file(QStringLiteral("resources/over.wav")));
-    button->setSoundClick(paths.file(QStringLiteral("resources/click.wav")));
+    useProgramSounds(button);
     if (pictureSize > 0 && picture != QStyle::SP_CustomBase) {
         const QImage image = QApplication::style()->standardIcon(picture).pixmap(pictureSize, pictureSize).toImage();
         if (!image.isNull()) {
@@ -61,6 +59,13 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     }
     blueWhilePointedAt(button);
     return button;
+}
+
+void useProgramSounds(controls::XPbtn* button)
+{
+    const AppPaths& paths = MyMod().paths;
+    button->setSoundOver(paths.file(QStringLiteral("resources/over.wav")));
+    button->setSoundClick(paths.file(QStringLiteral("resources/click.wav")));
 }
 
 void blueWhilePointedAt(controls::XPbtn* button)

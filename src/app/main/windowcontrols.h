@@ -32,6 +32,10 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize,
 // Pointing at the button turns its text blue, leaving turns it black again.
 void blueWhilePointedAt(controls::XPbtn* button);
 
+// The button plays the program's own sounds, from the resources folder beside
+// the program wherever the program was started from.
+void useProgramSounds(controls::XPbtn* button);
+
 // The pointer of a button while its click is handled (13) and after it (99),
 // with the application's busy pointer over the whole work.
 class BusyButton {
