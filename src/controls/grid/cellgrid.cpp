@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/format.h"
 #include "platform/propertybag.h"
+#include "platform/runtimeerror.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -71,6 +72,13 @@ void CellGridPrivate::themeApply()
     applyCellDefaults();
 }
 
+void CellGridPrivate::handlerFailed(const char* routine, const char* what, bool painting, bool drawing)
+{
+    qWarning("CellGrid.%s: %s", routine, what);
+    inPaint = painting;
+    drawEnabled = drawing;
+}
+
 QFont CellGridPrivate::cellFont(int row, int col, bool plain) const
 {
     QFont f = font;
@@ -91,9 +99,11 @@ QString CellGridPrivate::formatted(const QString& text, const QString& format) c
 
 // ---- Life cycle -------------------------------------------------------------
 
-CellGrid::CellGrid(QWidget* parent)
-    : QWidget(parent), d(std::make_unique<CellGridPrivate>(this))
+CellGrid::CellGrid(QWidget* parent) : QWidget(parent)
 {
+    // The state is made here, not in the initialiser list: the scroll bars it
+    // creates report themselves to event() while d is still null.
+    d = std::make_unique<CellGridPrivate>(this);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -101,10 +111,9 @@ CellGrid::CellGrid(QWidget* parent)
     d->model.setListener(this);
     d->englishLocale = GetInfo(0x1001) == QLatin1String("English");
 
-    d->txtEdit = new QLineEdit(this);
+    d->txtEdit = new CellGridEditor(*d, this);
     d->txtEdit->setFrame(false);
     d->txtEdit->hide();
-    d->txtEdit->installEventFilter(this);
     d->toolTip = new CellGridToolTip(this);
 
     d->hBar->hide();
@@ -113,17 +122,21 @@ CellGrid::CellGrid(QWidget* parent)
     d->vBar->setFocusPolicy(Qt::NoFocus);
     for (int bar = 0; bar < 2; ++bar) {
         QScrollBar* sb = bar == 0 ? d->hBar : d->vBar;
-        connect(sb, &QAbstractSlider::actionTriggered, this, [this, bar](int action) { d->onBarAction(bar, action); });
-        connect(sb, &QAbstractSlider::sliderReleased, this, [this, bar] { d->onBarReleased(bar); });
+        connect(sb, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
+            d->guard("ScrollBar", [&] { d->onBarAction(bar, action); });
+        });
+        connect(sb, &QAbstractSlider::sliderReleased, this, [this, bar] {
+            d->guard("ScrollBar", [&] { d->onBarReleased(bar); });
+        });
     }
     d->autoScrollTimer.setInterval(25);
-    connect(&d->autoScrollTimer, &QTimer::timeout, this, [this] { d->autoScrollStep(); });
+    connect(&d->autoScrollTimer, &QTimer::timeout, this, [this] { d->guard("AutoScroll", [&] { d->autoScrollStep(); }); });
     d->toolTipTimer.setSingleShot(true);
     d->toolTipTimer.setInterval(1500);
     connect(&d->toolTipTimer, &QTimer::timeout, this, [this] {
         d->toolTipWaiting = false;
         if (!d->toolTipAbort)
-            d->toolTipShow(d->mouseRow, d->mouseCol);
+            d->guard("ToolTip", [&] { d->toolTipShow(d->mouseRow, d->mouseCol); });
         d->toolTipAbort = false;
     });
     d->ticks = [] {
@@ -145,7 +158,6 @@ CellGrid::~CellGrid()
     d->model.setListener(nullptr);
     // The children go first: their last events must not reach a grid whose
     // state is already gone.
-    d->txtEdit->removeEventFilter(this);
     delete d->txtEdit;
     delete d->toolTip;
     delete d->hBar;
@@ -858,7 +870,15 @@ void CellGrid::setCellProgressBarColor(OleColor value)
     d->drawGrid(d->drawEnabled, false);
 }
 
-void CellGrid::setSearchColumn(int value) { d->model.setSearchColumn(value); d->notice("SearchColumn"); }
+// -1 searches nothing; any other value must be a column. (The property bag's
+// value comes before the columns and is checked where it is used.)
+void CellGrid::setSearchColumn(int value)
+{
+    if (value < -1 || value >= d->cols())
+        platform::raiseRuntimeError(platform::rterr::SubscriptOutOfRange);
+    d->model.setSearchColumn(value);
+    d->notice("SearchColumn");
+}
 
 void CellGrid::setThemeColor(int value)
 {
@@ -961,8 +981,7 @@ void CellGrid::cleared(bool redrawOff)
     d->autoScrollTimer.stop();
     if (redrawOff)
         d->redraw = d->drawEnabled = false;
-    d->editPending = false;
-    d->txtEdit->hide();
+    d->closeEditor();
     d->hideToolTip();
     d->drawGrid(true, false);
 }
@@ -970,6 +989,15 @@ void CellGrid::cleared(bool redrawOff)
 // ---- Painting and Qt events ----------------------------------------------------
 
 const QImage& CellGrid::backBuffer() const { return d->buffer; }
+
+bool CellGrid::event(QEvent* event)
+{
+    if (!d)
+        return QWidget::event(event);
+    bool handled = true;
+    d->guard("event", [&] { handled = QWidget::event(event); });
+    return handled;
+}
 
 void CellGrid::paintEvent(QPaintEvent*)
 {

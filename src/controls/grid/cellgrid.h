@@ -36,6 +36,7 @@ class CellGridImageList;
 // cellgrid_paint.cpp    DrawGrid: rows, cells, totals, grid lines, focus
 // cellgrid_header.cpp   caption and headers
 // cellgrid_edit.cpp     in-place editing and check-box toggles
+// cellgrideditor.cpp    the in-place text box and the filter of its entered text
 // cellgrid_keys.cpp     keyboard, type-ahead, CurrentCellMove's scrolling
 // cellgrid_mouse.cpp    mouse: selection, resizing, header drag, sort, drop
 // cellgrid_tooltip.cpp  cell tooltips
@@ -281,6 +282,7 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -297,7 +299,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // CellGridModel::Listener

@@ -9,7 +9,6 @@
 #include "controls/grid/cellgrid_p.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPalette>
 
 namespace vantrel::controls::grid {
@@ -51,6 +50,8 @@ void CellGridPrivate::startEdit(int row, int col)
     const bool progress = model.ColType(index) == ColTypeProgress;
     const QFont cell = cellFont(row, index, progress);
     QWidget* bound = boundWidget(model, index);
+    boundEdit = bound != nullptr;
+    editBound = bound;
     if (!bound) {
         QPalette palette = txtEdit->palette();
         palette.setColor(QPalette::Text, ole(foreColorEdit));
@@ -58,7 +59,7 @@ void CellGridPrivate::startEdit(int row, int col)
         txtEdit->setPalette(palette);
         txtEdit->setFont(cell);
         txtEdit->setAlignment(editorAlignment(model.cellAlignment(row, index)));
-        txtEdit->setText(model.cellTextView(row, index).toString());
+        txtEdit->setTextAsIs(model.cellTextView(row, index).toString());
         txtEdit->selectAll();
         txtEdit->show();
         txtEdit->raise();
@@ -153,16 +154,19 @@ bool CellGridPrivate::updateCell(bool allowMove)
     if (!editPending)
         return true;
     const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
-    QWidget* bound = index >= 0 ? boundWidget(model, index) : nullptr;
+    // Rows removed while the edit was open may have taken its row with them
+    // (so may the container's AfterEdit): such a commit has no cell to go to
+    // and is dropped. So is a bound edit whose control is gone.
+    const auto cellExists = [&] { return index >= 0 && index < cols() && editRow >= 0 && editRow <= model.LastRow(); };
     QString value;
     bool changed;
-    if (!bound) {
+    if (!boundEdit) {
         if (txtEdit->text().trimmed().isEmpty())
             txtEdit->setText(QString());
         value = txtEdit->text();
-        changed = index >= 0 && editRow <= model.LastRow() && value != model.cellTextView(editRow, index);
+        changed = cellExists() && value != model.cellTextView(editRow, index);
     } else {
-        changed = true;
+        changed = cellExists() && editBound;
     }
     if (changed) {
         bool cancel = false;
@@ -171,20 +175,13 @@ bool CellGridPrivate::updateCell(bool allowMove)
             return false;
     }
     redrawEnable(false);
-    if (!bound) {
-        txtEdit->hide();
-    } else {
-        if (editParent) {
-            bound->setParent(editParent);
-            editParent = nullptr;
-        }
-        bound->hide();
-    }
-    editPending = false;
-    if (changed) {
+    closeEditor();
+    if (changed && cellExists()) {
         if (value.trimmed().isEmpty())
             value.clear();
-        model.setCellText(editRow, index, value);
+        // A commit marks the cell alone: the row's changed flag and
+        // CellsChanged stay as they are.
+        model.writeEditedText(editRow, index, value, true);
     }
     if (allowMove) {
         int row = model.Row();
@@ -209,17 +206,23 @@ bool CellGrid::UpdateCell(bool bAllowMove) { return d->updateCell(bAllowMove); }
 
 void CellGridPrivate::cancelEdit()
 {
-    const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
-    if (QWidget* bound = index >= 0 ? boundWidget(model, index) : nullptr) {
+    closeEditor();
+    q->setFocus();
+}
+
+void CellGridPrivate::closeEditor()
+{
+    txtEdit->hide();
+    if (editBound) {
         if (editParent) {
-            bound->setParent(editParent);
+            editBound->setParent(editParent);
             editParent = nullptr;
         }
-        bound->hide();
+        editBound->hide();
     }
-    txtEdit->hide();
+    editBound = nullptr;
+    boundEdit = false;
     editPending = false;
-    q->setFocus();
 }
 
 // ---- Filter ----------------------------------------------------------------------
@@ -235,7 +238,18 @@ bool CellGridPrivate::editorFilter(int& keyAscii)
     else if (!filter.isEmpty() && keyAscii != 8 && keyAscii != 46 && !filter.contains(QChar(keyAscii)))
         keyAscii = 0;
     emit q->EditKeyPress(index, keyAscii);
-    return keyAscii != 0;
+    return keyAscii != 0 && !isControlCharacter(keyAscii);
+}
+
+QString CellGridPrivate::filteredEntry(QStringView text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        int ch = c.unicode();
+        if (!isControlCharacter(ch) && editorFilter(ch))
+            kept += QChar(ch);
+    }
+    return kept;
 }
 
 // ---- Toggles -------------------------------------------------------------------
@@ -277,9 +291,10 @@ void CellGridPrivate::clearCellByDelete()
     bool cancel = false;
     emit q->BeforeEdit(row, index, cancel);
     emit q->BeforeDelete(row, cancel);
-    if (cancel)
+    if (cancel || row > model.LastRow() || index >= cols())
         return;
-    model.setCellText(row, index, QString());
+    // The clear marks nothing changed.
+    model.writeEditedText(row, index, QString(), false);
     QString empty;
     emit q->AfterEdit(row, index, empty, cancel);
     emit q->AfterDelete();

@@ -1,6 +1,7 @@
-// cellgrid_keys.cpp — [Key down] navigation, edit keys, insert and delete,
-// check toggles, select all  [Character] typing mode and type-ahead  [Move]
-// the scrolling half of CurrentCellMove and the column searches.
+// cellgrid_keys.cpp — [Dispatch] one way in for every key  [Key down]
+// navigation, edit keys, insert and delete, check toggles, select all
+// [Character] typing mode and type-ahead  [Move] the scrolling half of
+// CurrentCellMove and the column searches.
 // The grid sees every key before its editor does (key preview).
 #include "controls/grid/cellgrid.h"
 
@@ -8,8 +9,6 @@
 #include "platform/inputcodes.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 
 namespace vantrel::controls::grid {
 
@@ -21,6 +20,47 @@ enum Key {
 };
 constexpr int ShiftBit = 1, CtrlBit = 2;
 } // namespace
+
+// ---- Dispatch --------------------------------------------------------------------
+// A key press reaches the grid here once, whether the grid or its editor has
+// the keyboard: key down, then the character the key types.
+
+CellGridPrivate::KeyLeftover CellGridPrivate::keyPress(const QKeyEvent& event)
+{
+    const int code = platform::vbKeyCode(event);
+    KeyLeftover left;
+    left.key = code == 0 || keyDown(code, platform::vbShift(event.modifiers())) != 0;
+    // X11 gives the Delete key the text DEL: like the runtime, the grid takes
+    // Delete as a key that types nothing.
+    const QString text = code == KeyDelete ? QString() : event.text();
+    if (text.isEmpty())
+        return left;
+    if (text.size() > 1) {
+        // More than one UTF-16 unit, which no KeyAscii carries: an open
+        // editor takes it as it takes pasted text.
+        if (editPending)
+            left = {false, QString(), text};
+        return left;
+    }
+    int ascii = text.at(0).unicode();
+    const bool control = isControlCharacter(ascii);
+    if (!keyChar(ascii))
+        return {};
+    if (control)
+        return left;                             // Backspace, Ctrl+V ...: the editor acts on the key
+    left.key = false;
+    if (editPending && editorFilter(ascii))
+        left.typed = QChar(ascii);
+    return left;
+}
+
+void CellGridPrivate::keyRelease(const QKeyEvent& event)
+{
+    if (!event.isAutoRepeat())
+        keyUp(platform::vbKeyCode(event), platform::vbShift(event.modifiers()));
+}
+
+// ---- Key down --------------------------------------------------------------------
 
 int CellGridPrivate::keyDown(int keyCode, int shift)
 {
@@ -61,6 +101,10 @@ int CellGridPrivate::keyDown(int keyCode, int shift)
             if (!cancel) {
                 const int at = row == -1 ? 0 : row;
                 model.AddItem(QString(), at, false, true, false, true, 0);
+                // The row that was current has moved one down; the new row in
+                // its place becomes current as the only selected row.
+                int from = -1, to = -1;
+                model.RowsSelect(false, from, to);
                 model.RowColSet(at, -1);
                 emit q->AfterInsert(model.Row());
                 repaint = true;
@@ -257,12 +301,12 @@ bool CellGridPrivate::keyChar(int& keyAscii)
     bool handled = false;
     if (editTrigger & 32) {
         if (!editPending) {
-            if (keyAscii >= 32 || keyAscii == KeyEnter) {
+            if (!isControlCharacter(keyAscii) || keyAscii == KeyEnter) {
                 const bool allowed = editToggle(false);
                 if (allowed && editPending && keyAscii != KeyEnter) {
                     int ch = keyAscii;
                     if (editorFilter(ch)) {
-                        txtEdit->setText(QString(QChar(ch)));
+                        txtEdit->setTextAsIs(QString(QChar(ch)));
                         txtEdit->setCursorPosition(1);
                     }
                     keyAscii = 0;
@@ -294,7 +338,10 @@ bool CellGridPrivate::keyChar(int& keyAscii)
         else
             typeAheadText = QString(QChar(keyAscii));
         typeAheadTime = now;
-        const int found = model.FindItem(typeAheadText, model.SearchColumn(), SearchTypeAhead, false, 0);
+        // A SearchColumn from the property bag was not checked against the
+        // columns, which come later: one past them finds nothing.
+        const int column = model.SearchColumn();
+        const int found = column < cols() ? model.FindItem(typeAheadText, column, SearchTypeAhead, false, 0) : -1;
         if (found >= 0) {
             sbSetValue(1, std::min(found, sbMax(1)));
             currentCellMove(found, model.CurCol(), true, true);
@@ -404,59 +451,17 @@ int CellGridPrivate::pageUpRow(int startRow)
 }
 
 // ---- Qt events ----------------------------------------------------------------------
+// With the keyboard on the grid itself an open editor is not typed into.
 
 void CellGrid::keyPressEvent(QKeyEvent* event)
 {
-    const int code = platform::vbKeyCode(*event);
-    const int shift = platform::vbShift(event->modifiers());
-    if (code != 0)
-        d->keyDown(code, shift);
-    int ascii = platform::vbKeyAscii(*event);
-    if (ascii != 0)
-        d->keyChar(ascii);
+    d->keyPress(*event);
     event->accept();
 }
 
 void CellGrid::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAutoRepeat())
-        return;
-    d->keyUp(platform::vbKeyCode(*event), platform::vbShift(event->modifiers()));
-}
-
-bool CellGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != d->txtEdit)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const int code = platform::vbKeyCode(*key);
-        const int shift = platform::vbShift(key->modifiers());
-        const int left = code != 0 ? d->keyDown(code, shift) : code;
-        int ascii = platform::vbKeyAscii(*key);
-        if (ascii >= 32) {
-            if (!d->keyChar(ascii))
-                return true;
-            if (!d->editPending || !d->editorFilter(ascii))
-                return true;
-            d->txtEdit->insert(QString(QChar(ascii)));
-            return true;
-        }
-        if (ascii != 0 && !d->keyChar(ascii))
-            return true;
-        return code != 0 && left == 0;
-    }
-    if (event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            d->keyUp(platform::vbKeyCode(*key), platform::vbShift(key->modifiers()));
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        d->doubleClicked();
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
+    d->keyRelease(*event);
 }
 
 } // namespace vantrel::controls::grid

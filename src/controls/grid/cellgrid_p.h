@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/cellgrid.h"
+#include "controls/grid/cellgrideditor.h"
 #include "controls/grid/gridpaintheader.h"
 #include "controls/grid/gridscroll.h"
 
@@ -9,14 +10,18 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 
-class QLineEdit;
+class QKeyEvent;
 class QScrollBar;
 
 namespace vantrel::controls::grid {
 
 class CellGridToolTip;
+
+// The characters that never become cell text: the C0 controls and DEL.
+inline bool isControlCharacter(int code) { return code < 32 || code == 127; }
 
 // The state of one CellGrid and the routines its files share. Rows are
 // display rows; CurCol, MouseCol, HotCol, SwapCol, DragCol, ResizeCol and
@@ -147,9 +152,11 @@ struct CellGridPrivate {
     std::function<qint64()> ticks;
 
     // ---- Editing ------------------------------------------------------------
-    QLineEdit* txtEdit = nullptr;
+    CellGridEditor* txtEdit = nullptr;
     bool editPending = false;
     int editRow = -1, editCol = -1;
+    bool boundEdit = false;           // the open edit is in a bound control
+    QPointer<QWidget> editBound;      // that control
     QPointer<QWidget> editParent;     // the bound control's own parent while it edits
 
     // ---- Tooltip ------------------------------------------------------------
@@ -175,6 +182,25 @@ struct CellGridPrivate {
     bool canEdit() const { return allowEdit && model.LastRow() >= 0; }
     QColor ole(platform::OleColor c) const;
     QFont cellFont(int row, int col, bool plain) const;
+
+    // Runs one handler of a Qt event or signal. An exception from it (a
+    // container's event handler that raises, an index the grid was given)
+    // ends that handler alone: it is written to the debugging output, the
+    // drawing switches are left as the handler found them, and it never
+    // reaches Qt, which cannot carry it.
+    template <class Handler>
+    void guard(const char* routine, Handler&& handler)
+    {
+        const bool painting = inPaint, drawing = drawEnabled;
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            handlerFailed(routine, error.what(), painting, drawing);
+        } catch (...) {
+            handlerFailed(routine, "unknown exception", painting, drawing);
+        }
+    }
+    void handlerFailed(const char* routine, const char* what, bool painting, bool drawing);
 
     // ---- Layout (cellgrid_layout.cpp) ----------------------------------------
     QSize surface() const;
@@ -230,12 +256,25 @@ struct CellGridPrivate {
     bool editToggle(bool allowMove);
     bool updateCell(bool allowMove);
     void cancelEdit();
+    void closeEditor();                          // hides the editor and ends the edit
     bool editorFilter(int& keyAscii);            // the built-in editor's character filter
+    QString filteredEntry(QStringView text);     // what that filter keeps of entered text
     void toggleCellBySpace();
     void toggleCellByClick(int row, int col);
     void clearCellByDelete();
 
     // ---- Keyboard (cellgrid_keys.cpp) ----------------------------------------
+    // What a key press leaves to the open editor once the grid has had it:
+    // the key itself to act on, a typed character that passed the filter, or
+    // text that has yet to pass it.
+    struct KeyLeftover {
+        bool key = false;
+        QString typed;
+        QString entered;
+    };
+    // The one dispatch of a key press, from the grid or from its editor.
+    KeyLeftover keyPress(const QKeyEvent& event);
+    void keyRelease(const QKeyEvent& event);
     int keyDown(int keyCode, int shift);        // the key code after handling (0: handled)
     bool keyChar(int& keyAscii);                // false: the character was handled
     void keyUp(int keyCode, int shift);

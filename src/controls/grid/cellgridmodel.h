@@ -268,6 +268,10 @@ public:
     void FormatCellsAlignment(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int vAlignment = 4);
     // Sets or clears the cell's changed bit; in both cases marks its row and the grid.
     void SetCellChanged(int vRow, int vCol, bool value);
+    // The in-place editor's writes to an existing cell (display row, column
+    // index): the text with its total and row height, but not the changed
+    // marks of CellText; markCell sets the cell's own changed bit alone.
+    void writeEditedText(int displayRow, int col, const QString& text, bool markCell);
 
     // Raw access for painting (display row, column index, no resolution).
     QStringView cellTextView(int displayRow, int col) const;

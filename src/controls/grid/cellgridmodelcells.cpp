@@ -74,6 +74,12 @@ void CellGridModel::setCellText(int vRow, int vCol, const QString& value)
     m_listener->repaint();
 }
 
+void CellGridModel::writeEditedText(int displayRow, int col, const QString& text, bool markCell)
+{
+    writeCellText(displayRow, col, text, false);
+    if (markCell) FlagSet(cellAt(storageOf(displayRow), col).CellFlags, CellFlagChanged, true);
+}
+
 QVariant CellGridModel::CellValue(int vRow, int vCol) const
 {
     if (!FixRef(vRow, vCol)) return {};

@@ -74,8 +74,8 @@ TEST_F(GridEdit, TypingOpensTheEditorWithTheCharacterAndEnterCommits)
                                 QStringLiteral("EditKeyPress 0 121"), QStringLiteral("EditKeyPress 0 122"),
                                 QStringLiteral("AfterEdit 1 0 [xyz]")}));
     EXPECT_TRUE(grid.model().CellChanged(1, 0));
-    EXPECT_TRUE(grid.model().RowChanged(1));
-    EXPECT_TRUE(grid.model().CellsChanged());
+    EXPECT_FALSE(grid.model().RowChanged(1)) << "a commit marks only the cell";
+    EXPECT_FALSE(grid.model().CellsChanged());
 }
 
 TEST_F(GridEdit, EscAbandonsTheEdit)
@@ -248,4 +248,46 @@ TEST_F(GridEdit, BoundControlCommitAlwaysAsksTheContainer)
     EXPECT_TRUE(grid.UpdateCell(false));
     EXPECT_TRUE(log.contains(QStringLiteral("AfterEdit 1 0 []")));
     EXPECT_EQ(grid.model().CellText(1, 0), QString());
+}
+
+TEST_F(GridEdit, ACommitWhoseRowWasRemovedIsDropped)
+{
+    QLineEdit bound(&grid);
+    grid.model().BindControl(2, &bound);
+    for (const int col : {0, 2}) {                // the built-in box, the bound control
+        grid.model().setCellText(2, col, QStringLiteral("kept"));
+        grid.ForceCellEdit(4, col);
+        ASSERT_TRUE(grid.EditPending());
+        grid.editor()->setText(QStringLiteral("typed"));
+        grid.model().RemoveItem(4);
+        grid.model().RemoveItem(3);
+        log.clear();
+        EXPECT_TRUE(grid.UpdateCell(false));
+        EXPECT_FALSE(grid.EditPending());
+        EXPECT_FALSE(grid.editor()->isVisible());
+        EXPECT_FALSE(bound.isVisible());
+        EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(grid.model().CellText(2, col), QStringLiteral("kept")) << "column " << col;
+        for (int r = 3; r < 5; ++r)
+            grid.model().AddRow(QStringLiteral("name%1\t%1\tnote%1").arg(r));
+    }
+}
+
+TEST_F(GridEdit, ClearingTheRowsEndsABoundControlsEdit)
+{
+    QWidget window;
+    window.resize(600, 400);
+    grid.setParent(&window);
+    QWidget holder(&window);
+    QLineEdit bound(&holder);
+    bound.hide();
+    window.show();
+    grid.model().BindControl(2, &bound);
+    grid.ForceCellEdit(1, 2);
+    ASSERT_TRUE(bound.isVisible());
+    grid.model().Clear();
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_FALSE(bound.isVisible());
+    EXPECT_EQ(bound.parentWidget(), &holder);
+    grid.setParent(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "controls/grid/cellgrid.h"
 #include "gridtestfont.h"
+#include "platform/propertybag.h"
+#include "platform/runtimeerror.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -155,19 +157,65 @@ TEST_F(GridKeys, SpaceOnAButtonColumnReportsTheCurrentRow)
     EXPECT_EQ(clicks[0], std::make_pair(5, 2));
 }
 
-TEST_F(GridKeys, DeleteClearsTheCellAndMarksItChanged)
+TEST_F(GridKeys, DeleteClearsTheCellWithoutMarkingIt)
 {
     grid.setAllowEdit(true);
     grid.setAllowDelete(true);
     ASSERT_EQ(grid.FocusRectMode(), 2);
     int afterDeletes = 0;
     QObject::connect(&grid, &CellGrid::AfterDelete, [&] { ++afterDeletes; });
+    const double total = grid.model().TotalsCol(2);
     grid.model().RowColSet(4, 2);
     QTest::keyClick(&grid, Qt::Key_Delete);
     EXPECT_EQ(grid.model().CellText(4, 2), QString());
-    EXPECT_TRUE(grid.model().CellChanged(4, 2));
-    EXPECT_TRUE(grid.model().RowChanged(4));
+    EXPECT_DOUBLE_EQ(grid.model().TotalsCol(2), total - 4);
+    EXPECT_FALSE(grid.model().CellChanged(4, 2));
+    EXPECT_FALSE(grid.model().RowChanged(4));
+    EXPECT_FALSE(grid.model().CellsChanged());
     EXPECT_EQ(afterDeletes, 1);
+}
+
+TEST_F(GridKeys, InsertMakesTheNewRowTheOnlySelectedRow)
+{
+    grid.setAllowInsert(true);
+    std::vector<int> inserted;
+    QObject::connect(&grid, &CellGrid::AfterInsert, [&](int row) { inserted.push_back(row); });
+    grid.model().RowColSet(2, 0);
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    ASSERT_EQ(grid.model().ItemCount(), 31);
+    EXPECT_EQ(grid.model().CellText(2, 0), QString());
+    EXPECT_EQ(grid.model().CellText(3, 0), QStringLiteral("bravo2"));
+    EXPECT_EQ(grid.model().Row(), 2);
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    EXPECT_EQ(inserted, std::vector<int>{2});
+}
+
+TEST_F(GridKeys, SearchColumnMustBeAColumnOrNone)
+{
+    for (const int refused : {3, 40, -2}) {
+        EXPECT_THROW(grid.setSearchColumn(refused), vantrel::platform::RuntimeError) << refused;
+        EXPECT_EQ(grid.SearchColumn(), 0);
+    }
+    for (const int taken : {2, -1}) {
+        grid.setSearchColumn(taken);
+        EXPECT_EQ(grid.SearchColumn(), taken);
+    }
+}
+
+TEST_F(GridKeys, TypeAheadOnAStoredSearchColumnPastTheColumnsFindsNothing)
+{
+    vantrel::platform::PropertyBag bag;
+    bag.write(QStringLiteral("SearchColumn"), qint64(5));
+    grid.readProperties(bag);                    // the columns stay, the rows go
+    grid.setRedraw(true);
+    for (int r = 0; r < 3; ++r)
+        grid.model().AddRow(QStringLiteral("b%1").arg(r));
+    grid.model().RowColSet(0, 0);
+    int presses = 0;
+    QObject::connect(&grid, &CellGrid::KeyPress, [&](int&) { ++presses; });
+    EXPECT_NO_THROW(QTest::keyClick(&grid, Qt::Key_B));
+    EXPECT_EQ(grid.model().Row(), 0);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(GridKeys, DeleteWithoutACurrentRowRaisesNoAfterDelete)

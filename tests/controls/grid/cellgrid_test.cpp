@@ -1,7 +1,12 @@
 #include "controls/grid/cellgrid.h"
 #include "gridtestfont.h"
 #include "platform/propertybag.h"
+#include "platform/runtimeerror.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -302,4 +307,57 @@ TEST_F(GridFixture, AScrolledHorizontalBarStaysUntilItIsBackAtItsStart)
     ASSERT_GT(scrolled, 0);
     grid.resize(800, 300);
     EXPECT_TRUE(grid.ScrollVisible(0)) << "all columns fit, but the bar is not at its minimum";
+}
+
+TEST_F(GridFixture, AnExceptionFromAContainerHandlerStaysInTheGrid)
+{
+    fill(40);
+    grid.setAllowEdit(true);
+    grid.setAllowInsert(true);
+    const auto fail = [] { raiseRuntimeError(rterr::Overflow); };
+    const auto typeIntoEditor = [this](Qt::Key key, const char* text, Qt::KeyboardModifiers mods) {
+        grid.ForceCellEdit(1, 0, true);
+        QTest::sendKeyEvent(QTest::Click, grid.editor(), key, QString::fromLatin1(text), mods);
+    };
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* bar : grid.findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical)
+            vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    struct Case {
+        const char* name;
+        std::function<QMetaObject::Connection()> connectFailure;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"KeyDown", [&] { return QObject::connect(&grid, &CellGrid::KeyDown, [&](int&, int&) { fail(); }); },
+         [&] { QTest::keyClick(&grid, Qt::Key_Down); }},
+        {"BeforeInsert", [&] { return QObject::connect(&grid, &CellGrid::BeforeInsert, [&](int, bool&) { fail(); }); },
+         [&] { QTest::keyClick(&grid, Qt::Key_Insert); }},
+        {"RowColChanged", [&] { return QObject::connect(&grid, &CellGrid::RowColChanged, [&] { fail(); }); },
+         [&] { QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(40, grid.RowTop(3) + 4)); }},
+        {"Scroll", [&] { return QObject::connect(&grid, &CellGrid::Scroll, [&] { fail(); }); },
+         [&] { vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"EditKeyPress typed", [&] { return QObject::connect(&grid, &CellGrid::EditKeyPress, [&](int, int&) { fail(); }); },
+         [&] { typeIntoEditor(Qt::Key_X, "x", {}); }},
+        {"EditKeyPress pasted", [&] { return QObject::connect(&grid, &CellGrid::EditKeyPress, [&](int, int&) { fail(); }); },
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+             typeIntoEditor(Qt::Key_V, "\x16", Qt::ControlModifier);
+             EXPECT_EQ(grid.editor()->text(), QString()) << "what failed to pass the filter is not entered";
+         }},
+    };
+    for (const Case& c : cases) {
+        const QMetaObject::Connection failure = c.connectFailure();
+        EXPECT_NO_THROW(c.act()) << c.name;
+        QObject::disconnect(failure);
+        if (grid.EditPending())
+            QTest::keyClick(grid.editor(), Qt::Key_Escape);
+        const int row = grid.model().RowFirstVisible();
+        const QString text = grid.model().CellText(row, 0);
+        const QImage before = grid.backBuffer().copy();
+        grid.model().setCellText(row, 0, QStringLiteral("WWWWWWWW"));
+        EXPECT_NE(grid.backBuffer(), before) << c.name << ": the grid paints again";
+        grid.model().setCellText(row, 0, text);
+    }
 }

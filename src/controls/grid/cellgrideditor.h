@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace vantrel::controls::grid {
+
+struct CellGridPrivate;
+
+// The grid's in-place text box (txtEdit). A key pressed in it goes through
+// the grid's one key dispatch first, and the box acts on what the grid leaves;
+// no key reaches the grid a second time through the box's parent. Text that
+// enters the box any other way (a paste, a drop, an input method) passes the
+// grid's character filter one character at a time, as typed keys do; the
+// text the grid puts in itself is taken as it is.
+class CellGridEditor : public QLineEdit {
+    Q_OBJECT
+public:
+    CellGridEditor(CellGridPrivate& grid, QWidget* parent);
+
+    void setTextAsIs(const QString& text);
+    void insertAsIs(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    class Entry;
+
+    // What a change of the text let in: the part the filter keeps of the
+    // characters it brought.
+    void admit(QString& text, int& cursor);
+
+    CellGridPrivate& m_grid;
+    QString m_before;         // the text as it stood after the last change
+    bool m_asIs = false;
+};
+
+} // namespace vantrel::controls::grid
