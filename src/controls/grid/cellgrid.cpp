@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <exception>
 
 namespace vantrel::controls::grid {
 
@@ -72,11 +73,18 @@ void CellGridPrivate::themeApply()
     applyCellDefaults();
 }
 
-void CellGridPrivate::handlerFailed(const char* routine, const char* what, bool painting, bool drawing)
+void CellGridPrivate::handlerFailed(const char* routine, bool painting, bool drawing)
 {
-    qWarning("CellGrid.%s: %s", routine, what);
     inPaint = painting;
     drawEnabled = drawing;
+    QByteArray what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        what = error.what();
+    } catch (...) {
+    }
+    qWarning("CellGrid.%s: %s", routine, what.constData());
 }
 
 QFont CellGridPrivate::cellFont(int row, int col, bool plain) const

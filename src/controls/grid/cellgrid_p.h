@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <exception>
 #include <functional>
 
 class QKeyEvent;
@@ -194,13 +193,11 @@ struct CellGridPrivate {
         const bool painting = inPaint, drawing = drawEnabled;
         try {
             handler();
-        } catch (const std::exception& error) {
-            handlerFailed(routine, error.what(), painting, drawing);
         } catch (...) {
-            handlerFailed(routine, "unknown exception", painting, drawing);
+            handlerFailed(routine, painting, drawing);
         }
     }
-    void handlerFailed(const char* routine, const char* what, bool painting, bool drawing);
+    void handlerFailed(const char* routine, bool painting, bool drawing);   // called while handling
 
     // ---- Layout (cellgrid_layout.cpp) ----------------------------------------
     QSize surface() const;

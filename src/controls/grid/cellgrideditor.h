@@ -27,7 +27,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    class Entry;
+    class Entry;              // the validator that hands each change of the text to admit()
 
     // What a change of the text let in: the part the filter keeps of the
     // characters it brought.

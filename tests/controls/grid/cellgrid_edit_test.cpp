@@ -57,6 +57,25 @@ protected:
     QString replacement;
 };
 
+// Column 2 bound to a line edit that lives in another widget of the grid's
+// window: an edit moves it into the window, the end of the edit gives it back.
+struct BoundInWindow {
+    explicit BoundInWindow(CellGrid& g) : grid(g)
+    {
+        window.resize(600, 400);
+        grid.setParent(&window);
+        bound.hide();
+        window.show();
+        grid.model().BindControl(2, &bound);
+    }
+    ~BoundInWindow() { grid.setParent(nullptr); }
+
+    CellGrid& grid;
+    QWidget window;
+    QWidget holder{&window};
+    QLineEdit bound{&holder};
+};
+
 } // namespace
 
 TEST_F(GridEdit, TypingOpensTheEditorWithTheCharacterAndEnterCommits)
@@ -221,23 +240,15 @@ TEST_F(GridEdit, EditMoveDownGoesToTheNextRow)
 
 TEST_F(GridEdit, BoundControlEditsInsteadAndEscReturnsIt)
 {
-    QWidget window;
-    window.resize(600, 400);
-    grid.setParent(&window);
-    QWidget holder(&window);
-    QLineEdit bound(&holder);
-    bound.hide();
-    window.show();
-    grid.model().BindControl(2, &bound);
+    BoundInWindow b(grid);
     grid.ForceCellEdit(1, 2);
     ASSERT_TRUE(grid.EditPending());
-    EXPECT_TRUE(bound.isVisible());
-    EXPECT_EQ(bound.parentWidget(), &window);
+    EXPECT_TRUE(b.bound.isVisible());
+    EXPECT_EQ(b.bound.parentWidget(), &b.window);
     QTest::keyClick(&grid, Qt::Key_Escape);
     EXPECT_FALSE(grid.EditPending());
-    EXPECT_FALSE(bound.isVisible());
-    EXPECT_EQ(bound.parentWidget(), &holder);
-    grid.setParent(nullptr);
+    EXPECT_FALSE(b.bound.isVisible());
+    EXPECT_EQ(b.bound.parentWidget(), &b.holder);
 }
 
 TEST_F(GridEdit, BoundControlCommitAlwaysAsksTheContainer)
@@ -275,19 +286,11 @@ TEST_F(GridEdit, ACommitWhoseRowWasRemovedIsDropped)
 
 TEST_F(GridEdit, ClearingTheRowsEndsABoundControlsEdit)
 {
-    QWidget window;
-    window.resize(600, 400);
-    grid.setParent(&window);
-    QWidget holder(&window);
-    QLineEdit bound(&holder);
-    bound.hide();
-    window.show();
-    grid.model().BindControl(2, &bound);
+    BoundInWindow b(grid);
     grid.ForceCellEdit(1, 2);
-    ASSERT_TRUE(bound.isVisible());
+    ASSERT_TRUE(b.bound.isVisible());
     grid.model().Clear();
     EXPECT_FALSE(grid.EditPending());
-    EXPECT_FALSE(bound.isVisible());
-    EXPECT_EQ(bound.parentWidget(), &holder);
-    grid.setParent(nullptr);
+    EXPECT_FALSE(b.bound.isVisible());
+    EXPECT_EQ(b.bound.parentWidget(), &b.holder);
 }
