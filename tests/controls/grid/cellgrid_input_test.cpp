@@ -56,6 +56,7 @@ protected:
 struct ControlKey { Qt::Key key; const char* text; Qt::KeyboardModifiers mods; };
 const ControlKey controlKeys[] = {
     {Qt::Key_Delete, "\x7f", {}},
+    {Qt::Key_8, "\x7f", Qt::ControlModifier},
     {Qt::Key_Backspace, "\b", {}},
     {Qt::Key_B, "\x02", Qt::ControlModifier},
 };
