@@ -59,7 +59,7 @@ void CellGridPrivate::startEdit(int row, int col)
         txtEdit->setPalette(palette);
         txtEdit->setFont(cell);
         txtEdit->setAlignment(editorAlignment(model.cellAlignment(row, index)));
-        txtEdit->setTextAsIs(model.cellTextView(row, index).toString());
+        txtEdit->setText(model.cellTextView(row, index).toString());
         txtEdit->selectAll();
         txtEdit->show();
         txtEdit->raise();

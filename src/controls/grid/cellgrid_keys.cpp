@@ -306,7 +306,7 @@ bool CellGridPrivate::keyChar(int& keyAscii)
                 if (allowed && editPending && keyAscii != KeyEnter) {
                     int ch = keyAscii;
                     if (editorFilter(ch)) {
-                        txtEdit->setTextAsIs(QString(QChar(ch)));
+                        txtEdit->setText(QString(QChar(ch)));
                         txtEdit->setCursorPosition(1);
                     }
                     keyAscii = 0;

@@ -34,12 +34,6 @@ CellGridEditor::CellGridEditor(CellGridPrivate& grid, QWidget* parent) : QLineEd
     setValidator(new Entry(*this));
 }
 
-void CellGridEditor::setTextAsIs(const QString& text)
-{
-    const QScopedValueRollback asIs(m_asIs, true);
-    setText(text);
-}
-
 void CellGridEditor::insertAsIs(const QString& text)
 {
     const QScopedValueRollback asIs(m_asIs, true);
@@ -86,7 +80,9 @@ void CellGridEditor::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CellGridEditor::admit(QString& text, int& cursor)
 {
-    if (!m_asIs && text != m_before) {
+    // setText clears the modified flag before the change is validated; an
+    // edit of the user's sets it.
+    if (isModified() && !m_asIs && text != m_before) {
         // The characters the change brought lie between the start and the
         // end that the text shares with the text before it.
         const qsizetype common = std::min(text.size(), m_before.size());

@@ -8,17 +8,14 @@ struct CellGridPrivate;
 
 // The grid's in-place text box (txtEdit). A key pressed in it goes through
 // the grid's one key dispatch first, and the box acts on what the grid leaves;
-// no key reaches the grid a second time through the box's parent. Text that
-// enters the box any other way (a paste, a drop, an input method) passes the
-// grid's character filter one character at a time, as typed keys do; the
-// text the grid puts in itself is taken as it is.
+// no key reaches the grid a second time through the box's parent. Text the
+// user brings into the box any other way (a paste, a drop, an input method)
+// passes the grid's character filter one character at a time, as typed keys
+// do; text set by code (setText) is taken as it is.
 class CellGridEditor : public QLineEdit {
     Q_OBJECT
 public:
     CellGridEditor(CellGridPrivate& grid, QWidget* parent);
-
-    void setTextAsIs(const QString& text);
-    void insertAsIs(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -28,6 +25,8 @@ protected:
 
 private:
     class Entry;              // the validator that hands each change of the text to admit()
+
+    void insertAsIs(const QString& text);     // a typed character the dispatch has filtered
 
     // What a change of the text let in: the part the filter keeps of the
     // characters it brought.

@@ -146,6 +146,7 @@ TEST_F(GridInput, TextThatArrivesOtherwisePassesTheFiltersLikeTypedKeys)
         for (const Case& c : cases) {
             grid.model().setColInputFilter(0, c.filter);
             grid.ForceCellEdit(1, 0, true);
+            grid.editor()->setText(QString());   // set by code, as an edit opens: not modified
             keyPresses = 0;
             way.enter(c.entered);
             EXPECT_EQ(grid.editor()->text(), c.shown) << way.name << " " << c.entered.toStdString();
