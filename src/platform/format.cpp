@@ -248,6 +248,20 @@ bool looksLikeDateFormat(const QString& format)
     return false;
 }
 
+// ---- Reading dates ---------------------------------------------------------------
+
+bool hasTwoDigitYear(const QString& format)
+{
+    return format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy"));
+}
+
+// Qt reads a two-digit year as 19xx; the desktop's short dates read it in a
+// window instead: 00-29 are 20xx, 30-99 19xx.
+QDate inYearWindow(QDate date, const QString& format)
+{
+    return hasTwoDigitYear(format) && date.year() < 1930 ? date.addYears(100) : date;
+}
+
 } // namespace
 
 QString numberText(double value)
@@ -325,16 +339,21 @@ std::optional<QDateTime> readDate(QStringView text)
     // Short formats often have a two-digit year; users write four as well.
     for (QStringList* list : {&dateFormats, &dateTimeFormats}) {
         const QString shortFormat = list->first();
-        if (shortFormat.contains(QLatin1String("yy")) && !shortFormat.contains(QLatin1String("yyyy"))) {
+        if (hasTwoDigitYear(shortFormat)) {
             QString longYear = shortFormat;
             longYear.replace(QLatin1String("yy"), QLatin1String("yyyy"));
             list->append(longYear);
         }
     }
     for (const QString& format : dateFormats)
-        if (const QDate date = locale.toDate(trimmed, format); date.isValid()) return QDateTime(date, QTime(0, 0), Qt::UTC);
-    for (const QString& format : dateTimeFormats)
-        if (const QDateTime when = locale.toDateTime(trimmed, format); when.isValid()) return when;
+        if (const QDate date = locale.toDate(trimmed, format); date.isValid())
+            return QDateTime(inYearWindow(date, format), QTime(0, 0), Qt::UTC);
+    for (const QString& format : dateTimeFormats) {
+        if (QDateTime when = locale.toDateTime(trimmed, format); when.isValid()) {
+            when.setDate(inYearWindow(when.date(), format));
+            return when;
+        }
+    }
     return std::nullopt;
 }
 

@@ -27,7 +27,8 @@ QString Format(const QString& value, const QString& format);
 
 // Reads a date (and time) the way the user writes it: the locale's short and
 // long date formats, with or without its time, and ISO 8601 (yyyy-MM-dd).
-// A date without a time is midnight, kept as written (no time zone applies).
+// A two-digit year is read in the window 1930-2029, as the desktop reads short
+// dates. A date without a time is midnight, kept as written (no time zone applies).
 std::optional<QDateTime> readDate(QStringView text);
 
 } // namespace vantrel::platform

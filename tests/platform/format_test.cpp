@@ -69,10 +69,32 @@ TEST_F(FormatTest, ReadDateAcceptsIsoAndTheLocaleForms)
 {
     EXPECT_EQ(readDate(u"2024-03-05")->date(), QDate(2024, 3, 5));
     EXPECT_EQ(readDate(u"3/5/2024")->date(), QDate(2024, 3, 5));
-    EXPECT_EQ(readDate(u"  3/5/24 ")->date().month(), 3);
+    EXPECT_EQ(readDate(u"  3/5/24 ")->date(), QDate(2024, 3, 5));
     EXPECT_FALSE(readDate(u"word").has_value());
     EXPECT_FALSE(readDate(u"").has_value());
     EXPECT_FALSE(readDate(u"13/45/2024").has_value());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(readDate(u"05/03/2024")->date(), QDate(2024, 3, 5));
+}
+
+// Two-digit years in a sliding window, as the desktop reads short dates:
+// 00-29 are 20xx, 30-99 19xx; four-digit years stay as written.
+TEST_F(FormatTest, ReadDateTakesTwoDigitYearsInAWindow)
+{
+    const struct {
+        const char16_t* text;
+        QDate date;
+    } cases[] = {
+        {u"3/5/24", QDate(2024, 3, 5)},     {u"1/1/00", QDate(2000, 1, 1)},     {u"12/31/29", QDate(2029, 12, 31)},
+        {u"1/1/30", QDate(1930, 1, 1)},     {u"7/4/99", QDate(1999, 7, 4)},     {u"2/29/24", QDate(2024, 2, 29)},
+        {u"3/5/1924", QDate(1924, 3, 5)},   {u"3/5/2099", QDate(2099, 3, 5)},
+    };
+    for (const auto& c : cases) {
+        const auto when = readDate(c.text);
+        ASSERT_TRUE(when.has_value()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(when->date(), c.date) << QString::fromUtf16(c.text).toStdString();
+    }
+    EXPECT_EQ(readDate(u"3/5/24 2:07 PM")->date(), QDate(2024, 3, 5));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(readDate(u"05/03/24")->date(), QDate(2024, 3, 5));
 }
