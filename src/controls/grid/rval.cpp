@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace vantrel::controls::grid {
 
@@ -20,31 +22,37 @@ bool isBlank(QChar c) { return c == QLatin1Char(' '); }
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The common plain form: [-]digits[<decimal>digits][E[-]digits], no group
-// separators.
-bool plainNumber(QStringView text, char16_t decimal, double* value)
+// The common plain form: [-]digits[<decimal>digits][E[-]digits], of any
+// length. With a group separator given, each one that stands between two
+// digits of the integer part is skipped, wherever it stands.
+bool plainNumber(QStringView text, char16_t decimal, std::optional<char16_t> group, double* value)
 {
-    char buffer[64];
-    if (text.size() >= qsizetype(sizeof buffer)) return false;
-    qsizetype i = 0, out = 0, digits = 0;
-    const auto take = [&](char c) { buffer[out++] = c; ++i; };
+    QVarLengthArray<char, 64> buffer;
+    qsizetype i = 0, digits = 0;
+    const auto take = [&](char c) { buffer.append(c); ++i; };
+    const auto digitAt = [&](qsizetype at) { return at < text.size() && isAsciiDigit(text[at]); };
     if (i < text.size() && text[i] == u'-') take('-');
-    while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++digits;
+    while (i < text.size()) {
+        if (digitAt(i)) take(char(text[i].unicode())), ++digits;
+        else if (group && digits > 0 && text[i] == *group && digitAt(i + 1)) ++i;
+        else break;
+    }
     if (i < text.size() && text[i] == decimal) {
         take('.');
-        while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++digits;
+        while (digitAt(i)) take(char(text[i].unicode())), ++digits;
     }
     if (digits == 0) return false;
     if (i < text.size() && text[i] == u'E') {
         take('e');
         if (i < text.size() && text[i] == u'-') take('-');
         qsizetype exponentDigits = 0;
-        while (i < text.size() && isAsciiDigit(text[i])) take(char(text[i].unicode())), ++exponentDigits;
+        while (digitAt(i)) take(char(text[i].unicode())), ++exponentDigits;
         if (exponentDigits == 0) return false;
     }
     if (i != text.size()) return false;
-    const auto result = std::from_chars(buffer, buffer + out, *value);
-    return result.ec == std::errc() && result.ptr == buffer + out;
+    const char* const end = buffer.constData() + buffer.size();
+    const auto result = std::from_chars(buffer.constData(), end, *value);
+    return result.ec == std::errc() && result.ptr == end;
 }
 
 } // namespace
@@ -84,7 +92,7 @@ double RValReader::convert(QStringView collected, bool radix) const
     // Without a group separator the plain form is the whole grammar, so its
     // verdict is final; QLocale only has to judge texts with grouping.
     if (m_singleSeparators && !collected.contains(QChar(m_group)))
-        return plainNumber(collected, m_decimal, &value) ? value : 0.0;
+        return plainNumber(collected, m_decimal, std::nullopt, &value) ? value : 0.0;
     bool ok = false;
     value = m_locale.toDouble(collected, &ok);
     return ok ? value : 0.0;
@@ -127,13 +135,20 @@ double RValReader::operator()(QStringView text) const
 
     if (collected.isEmpty()) return isTrueWord(trimmed) ? -1.0 : 0.0;
 
-    double value = convert(QStringView(collected.constData(), collected.size()), radix);
-    if (value == 0) {
-        for (char16_t& c : collected)
-            if (c == u'.') c = u',';
-        value = convert(QStringView(collected.constData(), collected.size()), radix);
+    const QStringView number(collected.constData(), collected.size());
+    double value = convert(number, radix);
+    if (value != 0) return value;
+    if (number.contains(u'.')) {
+        // Points read as decimal commas.
+        QVarLengthArray<char16_t, 64> commas = collected;
+        std::replace(commas.begin(), commas.end(), u'.', u',');
+        value = convert(QStringView(commas.constData(), commas.size()), radix);
+        if (value != 0) return value;
     }
-    return value;
+    if (radix || !m_singleSeparators) return 0;
+    // Last, the group separators read wherever they stand between digits, as
+    // the platform's conversion reads them: "1,2,3" is 123 where "," groups.
+    return plainNumber(number, m_decimal, m_group, &value) ? value : 0.0;
 }
 
 double rVal(QStringView text) { return RValReader()(text); }

@@ -11,7 +11,9 @@ namespace vantrel::controls::grid {
 //   " $1,234.50 " -> 1234.5   "10 kg" -> 10   "12/05" -> 1205
 //   "&hff" -> 255   "true" -> -1   "E", "", "abc" -> 0
 // Digits are read in the user's locale (decimal and group separators); when
-// that gives 0, the points are read as decimal commas.
+// that gives 0, the points are read as decimal commas, and then the group
+// separators are skipped wherever they stand between two digits of the whole
+// part ("1,2,3" -> 123 where "," groups).
 double rVal(QStringView text);
 
 // The same reading for many texts: the user's locale is looked up once, when
