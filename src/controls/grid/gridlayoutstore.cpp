@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <optional>
+
 namespace vantrel::controls::grid {
 
 namespace {
@@ -19,13 +21,20 @@ QString appName() { return QCoreApplication::applicationName(); }
 
 QString widthKey(int column) { return QStringLiteral("W%1").arg(column); }
 
-// A width as the runtime writes a single-precision number: the user's decimal
-// separator, no grouping, up to 7 significant digits.
-QString widthText(double width)
+// A width as a single-precision number, up to 7 significant digits, written
+// the same in every locale (a decimal point, no grouping), so that the
+// settings read alike whatever locale the next run has.
+QString widthText(double width) { return QString::number(double(float(width)), 'g', 7); }
+
+// A stored width: the locale-free form, or the decimal comma that earlier
+// runs in such a locale wrote. Nothing when the text is neither.
+std::optional<double> widthOf(QString text)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(float(width)), 'g', 7);
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double width = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return width;
 }
 
 } // namespace
@@ -75,8 +84,9 @@ void CellGridModel::ColWidthsSave(const QString& UniqueGridName) const
 void CellGridModel::ColWidthsLoad(const QString& UniqueGridName)
 {
     for (int i = 0; i < Cols(); ++i) {
-        const QString text = platform::GetSetting(appName(), UniqueGridName, widthKey(i), widthText(ColWidth(i)));
-        setColWidth(i, rVal(text));
+        // A missing or unreadable width keeps the column's own.
+        const QString text = platform::GetSetting(appName(), UniqueGridName, widthKey(i), QString());
+        if (const auto width = widthOf(text)) setColWidth(i, *width);
     }
 }
 

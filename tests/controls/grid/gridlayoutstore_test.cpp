@@ -4,6 +4,7 @@
 #include "platform/settingsarea.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -106,4 +107,28 @@ TEST_F(GridLayoutStoreTest, ColumnWidthsRoundTripAndMissingOnesStay)
     EXPECT_EQ(other.ColWidthPx(0), 100);
     EXPECT_DOUBLE_EQ(other.ColWidth(1), 99.5);
     EXPECT_DOUBLE_EQ(other.ColWidth(2), 501);
+}
+
+// Widths are written locale-free, and a width that a decimal-comma locale
+// wrote reads right in any locale; an unreadable one keeps the width.
+TEST_F(GridLayoutStoreTest, WidthsAreStoredLocaleFreeAndReadInEitherForm)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    model.setColWidth(1, 99.5);
+    model.setColWidth(2, 12000);
+    model.ColWidthsSave(QStringLiteral("grid"));
+    EXPECT_EQ(setting(QStringLiteral("W1")), QStringLiteral("99.5"));
+    EXPECT_EQ(setting(QStringLiteral("W2")), QStringLiteral("12000"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString app = QCoreApplication::applicationName();
+    platform::SaveSetting(app, QStringLiteral("grid"), QStringLiteral("W0"), QStringLiteral("1234,5"));
+    platform::SaveSetting(app, QStringLiteral("grid"), QStringLiteral("W2"), QStringLiteral("wide"));
+    CellGridModel other;
+    for (int i = 0; i < 3; ++i) other.AddColumn();
+    other.ColWidthsLoad(QStringLiteral("grid"));
+    EXPECT_DOUBLE_EQ(other.ColWidth(0), 1234.5);
+    EXPECT_DOUBLE_EQ(other.ColWidth(1), 99.5);
+    EXPECT_DOUBLE_EQ(other.ColWidth(2), 501);
+    QLocale::setDefault(QLocale::system());
 }
