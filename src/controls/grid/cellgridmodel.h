@@ -377,7 +377,8 @@ private:
 
     // Rows.
     void clearRows(bool redrawOff);
-    void removeStorageRow(int vRow);
+    template <typename Doomed>
+    void removeStorageRows(Doomed doomed);   // doomed(storage index): remove that row
 
     // Sorting.
     void SortRange(int from, int to, int col, int sortType);

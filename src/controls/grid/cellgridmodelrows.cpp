@@ -113,28 +113,45 @@ int CellGridModel::AddRow(const QString& vstrItem, int vRow, bool vbRowChecked, 
     return vRow;
 }
 
-void CellGridModel::removeStorageRow(int vRow)
+// Removes every row whose storage index doomed(s) names, in one pass: each
+// kept record moves down once and the order map is renumbered once. The rows
+// removed give back their format references, their part of the totals and
+// their part of the counts.
+template <typename Doomed>
+void CellGridModel::removeStorageRows(Doomed doomed)
 {
-    const int s = storageOf(vRow);
     const int n = Cols();
-    RowRecord& row = m_rows[std::size_t(s)];
+    std::vector<int> newIndex(m_rows.size(), -1);
+    std::size_t kept = 0;
     const RValReader number;
-    for (int c = 0; c < n; ++c) {
-        const CellRecord& cell = cellAt(s, c);
-        if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
-        m_columns[std::size_t(c)].ColTotal -= number(textOf(s, c));
+    for (std::size_t s = 0; s < m_rows.size(); ++s) {
+        RowRecord& row = m_rows[s];
+        if (doomed(int(s))) {
+            for (int c = 0; c < n; ++c) {
+                const CellRecord& cell = cellAt(int(s), c);
+                if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
+                m_columns[std::size_t(c)].ColTotal -= number(textOf(int(s), c));
+            }
+            setRowFlag(row, RowFlagSelected, false);
+            setRowFlag(row, RowFlagChecked, false);
+            if (!row.RowVisible) --m_hiddenCount;
+            continue;
+        }
+        newIndex[s] = int(kept);
+        if (kept != s) {
+            m_rows[kept] = std::move(row);
+            std::copy_n(m_cells.begin() + std::ptrdiff_t(s * std::size_t(n)), n,
+                        m_cells.begin() + std::ptrdiff_t(kept * std::size_t(n)));
+        }
+        ++kept;
     }
-    setRowFlag(row, RowFlagSelected, false);
-    setRowFlag(row, RowFlagChecked, false);
-    if (!row.RowVisible) --m_hiddenCount;
-
-    m_rows.erase(m_rows.begin() + s);
-    m_cells.erase(m_cells.begin() + std::ptrdiff_t(std::size_t(s) * std::size_t(n)),
-                  m_cells.begin() + std::ptrdiff_t(std::size_t(s + 1) * std::size_t(n)));
-    m_rowOrder.erase(m_rowOrder.begin() + vRow);
-    for (int& entry : m_rowOrder)
-        if (entry > s) --entry;
-    --m_lastRow;
+    m_rows.resize(kept);
+    m_cells.resize(kept * std::size_t(n));
+    std::size_t out = 0;
+    for (int entry : m_rowOrder)
+        if (newIndex[std::size_t(entry)] >= 0) m_rowOrder[out++] = newIndex[std::size_t(entry)];
+    m_rowOrder.resize(out);
+    m_lastRow = int(kept) - 1;
     invalidateVisible();
 }
 
@@ -144,8 +161,9 @@ void CellGridModel::RemoveRow(int vRow)
     if (vRow == -1) vRow = m_row;
     if (vRow < 0 || vRow > m_lastRow) return;
 
-    const bool wasSelected = TestFlag(m_rows[std::size_t(storageOf(vRow))].RowFlags, RowFlagSelected);
-    removeStorageRow(vRow);
+    const int removed = storageOf(vRow);
+    const bool wasSelected = TestFlag(m_rows[std::size_t(removed)].RowFlags, RowFlagSelected);
+    removeStorageRows([removed](int s) { return s == removed; });
 
     if (m_lastRow < 0) {
         // NOTE: emptying the grid keeps the container's Redraw setting.
@@ -181,41 +199,7 @@ void CellGridModel::DeleteSelected()
         return;
     }
     m_listener->redrawEnable(false);
-    // All selected rows go in one pass: each kept record moves down once, and
-    // the order map is renumbered once.
-    const int n = Cols();
-    std::vector<int> newIndex(m_rows.size(), -1);
-    std::size_t kept = 0;
-    const RValReader number;
-    for (std::size_t s = 0; s < m_rows.size(); ++s) {
-        RowRecord& row = m_rows[s];
-        if (TestFlag(row.RowFlags, RowFlagSelected)) {
-            for (int c = 0; c < n; ++c) {
-                const CellRecord& cell = cellAt(int(s), c);
-                if (cell.FormatIndex >= 0) releaseFormat(cell.FormatIndex);
-                m_columns[std::size_t(c)].ColTotal -= number(textOf(int(s), c));
-            }
-            setRowFlag(row, RowFlagSelected, false);
-            setRowFlag(row, RowFlagChecked, false);
-            if (!row.RowVisible) --m_hiddenCount;
-            continue;
-        }
-        newIndex[s] = int(kept);
-        if (kept != s) {
-            m_rows[kept] = std::move(row);
-            std::copy_n(m_cells.begin() + std::ptrdiff_t(s * std::size_t(n)), n,
-                        m_cells.begin() + std::ptrdiff_t(kept * std::size_t(n)));
-        }
-        ++kept;
-    }
-    m_rows.resize(kept);
-    m_cells.resize(kept * std::size_t(n));
-    std::size_t out = 0;
-    for (int entry : m_rowOrder)
-        if (newIndex[std::size_t(entry)] >= 0) m_rowOrder[out++] = newIndex[std::size_t(entry)];
-    m_rowOrder.resize(out);
-    m_lastRow = int(kept) - 1;
-    invalidateVisible();
+    removeStorageRows([this](int s) { return TestFlag(m_rows[std::size_t(s)].RowFlags, RowFlagSelected); });
 
     if (m_lastRow < 0) {
         clearRows(false);
@@ -407,14 +391,6 @@ bool CellGridModel::RowsSelect(bool bSelect, int& From, int& To)
 }
 
 // ---- Row properties ------------------------------------------------------------
-
-bool CellGridModel::resolveRow(int& vRow) const
-{
-    if (m_lastRow < 0) return false;
-    if (vRow < 0) vRow = m_row >= 0 ? m_row : 0;
-    else if (vRow > m_lastRow) vRow = m_lastRow;
-    return true;
-}
 
 bool CellGridModel::RowAdded(int vRow) const
 {

@@ -54,11 +54,17 @@ bool GridMatcher::matches(QStringView cell)
 
 // ---- FixRef ----------------------------------------------------------------------
 
-bool CellGridModel::FixRef(int& row, int& col) const
+bool CellGridModel::resolveRow(int& row) const
 {
     if (m_lastRow < 0) return false;
     if (row < 0) row = m_row >= 0 ? m_row : 0;
     else if (row > m_lastRow) row = m_lastRow;
+    return true;
+}
+
+bool CellGridModel::FixRef(int& row, int& col) const
+{
+    if (!resolveRow(row)) return false;
     if (col < 0) col = (m_curCol >= 0 && m_curCol < Cols()) ? m_colOrder[std::size_t(m_curCol)] : 0;
     else if (col >= Cols()) return false;
     return col < Cols();
