@@ -25,8 +25,9 @@ namespace vantrel::controls::grid {
 // cellgridmodel.cpp        settings, columns, column order
 // cellgridmodelrows.cpp    rows, selection, the current cell, row properties
 // cellgridmodelcells.cpp   cells, formats, totals
-// gridsort.cpp             Sort and its comparison kinds (gridsortparallel.h: worker threads)
+// gridsort.cpp             Sort and its comparison kinds
 // gridfilter.cpp           FixRef, FindItem, FilterOn, FilterOff, visible-row index
+// gridparallel.h           the worker threads of large sorts and filters
 // gridcsv.cpp              ExportGrid
 // gridlayoutstore.cpp      column order and widths in the settings area
 class CellGridModel {

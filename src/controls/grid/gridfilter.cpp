@@ -3,7 +3,7 @@
 #include "controls/grid/gridfilter.h"
 
 #include "controls/grid/cellgridmodel.h"
-#include "controls/grid/gridsortparallel.h"
+#include "controls/grid/gridparallel.h"
 #include "platform/runtimeerror.h"
 
 #include <algorithm>

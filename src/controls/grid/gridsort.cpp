@@ -5,10 +5,10 @@
 // key, rVal number, date, checked bit) and the display positions are sorted
 // with a stable sort, so equal keys keep their display order and a column of
 // few distinct values sorts as fast as any other. Large ranges build their
-// keys and sort on a few worker threads (gridsortparallel.h).
+// keys and sort on a few worker threads (gridparallel.h).
 #include "controls/grid/cellgridmodel.h"
 
-#include "controls/grid/gridsortparallel.h"
+#include "controls/grid/gridparallel.h"
 #include "controls/grid/rval.h"
 #include "platform/format.h"
 #include "platform/units.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <iterator>
 #include <thread>
@@ -9,26 +10,35 @@
 
 namespace vantrel::controls::grid {
 
-// Large sorts spread their key building and sorting over a few worker
-// threads. The workers only read the grid and write their own slice of a
-// vector, and all of them have finished before the call returns, so callers
-// see an ordinary synchronous function.
-inline constexpr std::size_t SortSliceMin = 32768;   // below this one thread does it all
-inline constexpr unsigned SortWorkersMax = 8;
+// Large sorts and filters spread their work over a few worker threads. The
+// workers only read the grid and write their own slice of a vector, and all
+// of them have finished before the call returns, so callers see an ordinary
+// synchronous function.
+inline constexpr std::size_t ParallelSliceMin = 32768;   // below this one thread does it all
 
-inline unsigned sortWorkers(std::size_t count, std::size_t sliceMin = SortSliceMin)
+// The most threads one sort or filter uses, the calling thread included:
+// 8 unless set; at least 1. The benchmark sets 1 to time the work on one thread.
+inline std::atomic<unsigned>& parallelWorkersMaxSetting()
+{
+    static std::atomic<unsigned> workers{8};
+    return workers;
+}
+inline unsigned parallelWorkersMax() { return parallelWorkersMaxSetting(); }
+inline void setParallelWorkersMax(unsigned workers) { parallelWorkersMaxSetting() = std::max(1u, workers); }
+
+inline unsigned parallelWorkers(std::size_t count, std::size_t sliceMin = ParallelSliceMin)
 {
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t bySize = std::max<std::size_t>(1, count / sliceMin);
-    return unsigned(std::min<std::size_t>({hardware, SortWorkersMax, bySize}));
+    return unsigned(std::min<std::size_t>({hardware, parallelWorkersMax(), bySize}));
 }
 
 // Calls body(begin, end) for contiguous slices that together cover [0, count),
-// each slice at least sliceMin long.
+// each slice at least sliceMin long. The first slice runs on the calling thread.
 template <typename Body>
-void forSlices(std::size_t count, Body body, std::size_t sliceMin = SortSliceMin)
+void forSlices(std::size_t count, Body body, std::size_t sliceMin = ParallelSliceMin)
 {
-    const unsigned workers = sortWorkers(count, sliceMin);
+    const unsigned workers = parallelWorkers(count, sliceMin);
     if (workers <= 1) {
         body(std::size_t(0), count);
         return;
@@ -88,7 +98,7 @@ void parallelStableSort(std::vector<T>& items, Less less)
         return;
     }
     const std::size_t count = items.size();
-    const unsigned workers = sortWorkers(count);
+    const unsigned workers = parallelWorkers(count);
     if (workers <= 1) {
         std::stable_sort(items.begin(), items.end(), less);
         return;

@@ -1,9 +1,10 @@
-#include "controls/grid/gridsortparallel.h"
+#include "controls/grid/gridparallel.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using namespace vantrel::controls::grid;
 
@@ -56,4 +57,22 @@ TEST(ForSlices, CoversTheRangeOnce)
         for (const auto& s : seen) once += s == 1;
         EXPECT_EQ(once, count);
     }
+}
+
+// With the workers capped at one, everything runs on the calling thread, in one slice.
+TEST(ForSlices, OneWorkerRunsOneSliceOnTheCallingThread)
+{
+    const unsigned saved = parallelWorkersMax();
+    setParallelWorkersMax(0);
+    EXPECT_EQ(parallelWorkersMax(), 1u);
+    std::vector<std::pair<std::size_t, std::size_t>> slices;
+    bool onCaller = true;
+    const auto caller = std::this_thread::get_id();
+    forSlices(std::size_t(1000000), [&](std::size_t begin, std::size_t end) {
+        slices.emplace_back(begin, end);
+        onCaller = onCaller && std::this_thread::get_id() == caller;
+    });
+    setParallelWorkersMax(saved);
+    EXPECT_EQ(slices, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1000000}}));
+    EXPECT_TRUE(onCaller);
 }
