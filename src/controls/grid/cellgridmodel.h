@@ -382,8 +382,9 @@ private:
     void removeStorageRows(Doomed doomed);   // doomed(storage index): remove that row
 
     // Sorting.
-    void SortRange(int from, int to, int col, int sortType);
-    void SortSecondary();
+    class TextOrder;                        // the text collation of one sort, one thread
+    void SortRange(int from, int to, int col, int sortType, const TextOrder& order);
+    void SortSecondary(const TextOrder& order);
     void SortCustom(int from, int to, int col, int sortType);
 
     // Search.

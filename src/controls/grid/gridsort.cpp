@@ -1,4 +1,4 @@
-// gridsort.cpp — [Sort] [SortRange: keys once per row, stable sort]
+// gridsort.cpp — [Text order] [Sort] [SortRange: keys once per row, stable sort]
 // [SortSecondary] [SortCustom: the container compares].
 //
 // Sorting permutes RowOrder only. Every row's key is computed once (collation
@@ -11,7 +11,6 @@
 #include "controls/grid/gridparallel.h"
 #include "controls/grid/rval.h"
 #include "platform/format.h"
-#include "platform/units.h"
 
 #include <QCollator>
 #include <QHash>
@@ -36,28 +35,48 @@ int nextSortType(int type)
     }
 }
 
-// The locale of the sort under way, taken once by Sort before any worker starts.
-QLocale& sortLocale()
-{
-    static QLocale locale;
-    return locale;
-}
-
-// The collation of the sort's locale, ignoring case; one per thread, made
-// again only when the locale changes.
-const QCollator& textCollator()
-{
-    static thread_local QLocale locale(QLocale::C);
-    static thread_local QCollator collator{QLocale(QLocale::C)};
-    if (!(sortLocale() == locale)) {
-        locale = sortLocale();
-        collator = QCollator(locale);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-    }
-    return collator;
-}
-
 } // namespace
+
+// ---- Text order ------------------------------------------------------------------
+// The case-insensitive text order of the locale a sort started in, for one
+// thread: a QCollator is not shared between threads, so each worker makes its
+// own from the same locale. The C locale's collation keys are the texts' own
+// bytes whatever the case setting, so in that locale texts are compared
+// directly, ignoring case, at any size.
+
+class CellGridModel::TextOrder {
+public:
+    explicit TextOrder(const QLocale& locale)
+        : m_locale(locale), m_collator(locale), m_direct(locale.language() == QLocale::C)
+    {
+        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    // For a slice of forSlices: this order on the first slice, which runs on
+    // this thread; a new one of the same locale, made in own, on the others.
+    const TextOrder& forSlice(std::size_t begin, std::optional<TextOrder>& own) const
+    {
+        return begin == 0 ? *this : own.emplace(m_locale);
+    }
+    // Compares without keys; then compare() may be called from several threads at once.
+    bool direct() const { return m_direct; }
+    int compare(QStringView a, QStringView b) const
+    {
+        return m_direct ? a.compare(b, Qt::CaseInsensitive) : m_collator.compare(a, b);
+    }
+    QCollatorSortKey key(QStringView text) const
+    {
+        // A view of the stored text, without copying it.
+        return m_collator.sortKey(QString::fromRawData(text.data(), text.size()));
+    }
+
+private:
+    QLocale m_locale;
+    QCollator m_collator;
+    bool m_direct;
+};
+
+// ---- Sort --------------------------------------------------------------------------
 
 void CellGridModel::Sort(int vCol1, int vCol1SortType, int vCol2, int vCol2SortType)
 {
@@ -79,15 +98,15 @@ void CellGridModel::Sort(int vCol1, int vCol1SortType, int vCol2, int vCol2SortT
     if (col2 != -1)
         m_columns[std::size_t(col2)].SortType = vCol2SortType != -1 ? vCol2SortType : primary.SortType;
 
-    sortLocale() = QLocale();
     const int remembered = m_row >= 0 ? storageOf(m_row) : 0;
     if (primary.SortType == SortNone) {
         for (int i = 0; i <= m_lastRow; ++i) m_rowOrder[std::size_t(i)] = i;
         m_sortCol1 = -1;
         m_sortCol2 = -1;
     } else {
-        SortRange(0, m_lastRow, col1, primary.SortType);
-        SortSecondary();
+        const TextOrder order{QLocale()};
+        SortRange(0, m_lastRow, col1, primary.SortType, order);
+        SortSecondary(order);
     }
     invalidateVisible();
 
@@ -97,7 +116,7 @@ void CellGridModel::Sort(int vCol1, int vCol1SortType, int vCol2, int vCol2SortT
     m_listener->sortComplete();
 }
 
-void CellGridModel::SortRange(int from, int to, int col, int sortType)
+void CellGridModel::SortRange(int from, int to, int col, int sortType, const TextOrder& order)
 {
     if (from >= to) return;
     const int type = m_columns[std::size_t(col)].ColType;
@@ -148,24 +167,27 @@ void CellGridModel::SortRange(int from, int to, int col, int sortType)
         return;
     }
 
+    const auto textLess = [&](int a, int b) {
+        const int c = order.compare(textOf(a, col), textOf(b, col));
+        return descending ? c > 0 : c < 0;
+    };
     if (count <= 64) {
         // A short run (as the secondary sort makes many of) compares directly.
-        const QCollator& collator = textCollator();
-        std::stable_sort(rows, rows + count, [&](int a, int b) {
-            const int order = collator.compare(textOf(a, col), textOf(b, col));
-            return descending ? order > 0 : order < 0;
-        });
+        std::stable_sort(rows, rows + count, textLess);
+        return;
+    }
+    if (order.direct()) {
+        std::vector<int> sorted(rows, rows + count);
+        parallelStableSort(sorted, textLess);
+        std::copy(sorted.begin(), sorted.end(), rows);
         return;
     }
     // One collation key per row, built once, compared as bytes.
     std::vector<std::optional<QCollatorSortKey>> keys(count);
     forSlices(count, [&](std::size_t begin, std::size_t end) {
-        const QCollator& collator = textCollator();
-        for (std::size_t i = begin; i < end; ++i) {
-            // A view of the stored text, without copying it.
-            const QStringView text = textOf(rows[i], col);
-            keys[i].emplace(collator.sortKey(QString::fromRawData(text.data(), text.size())));
-        }
+        std::optional<TextOrder> own;
+        const TextOrder& sliceOrder = order.forSlice(begin, own);
+        for (std::size_t i = begin; i < end; ++i) keys[i].emplace(sliceOrder.key(textOf(rows[i], col)));
     });
     std::vector<std::pair<const QCollatorSortKey*, int>> keyed(count);
     for (std::size_t i = 0; i < count; ++i) keyed[i] = {&*keys[i], rows[i]};
@@ -180,7 +202,7 @@ void CellGridModel::SortRange(int from, int to, int col, int sortType)
     });
 }
 
-void CellGridModel::SortSecondary()
+void CellGridModel::SortSecondary(const TextOrder& order)
 {
     if (m_sortCol2 == -1) return;
     const int sortType = m_columns[std::size_t(m_sortCol2)].SortType;
@@ -202,19 +224,23 @@ void CellGridModel::SortSecondary()
     // The runs are disjoint, so they sort side by side, except when the
     // container compares: its events come one at a time.
     if (m_columns[std::size_t(m_sortCol2)].ColType == ColTypeCustom) {
-        for (const auto& [from, to] : runs) SortRange(from, to, m_sortCol2, sortType);
+        for (const auto& [from, to] : runs) SortRange(from, to, m_sortCol2, sortType, order);
         return;
     }
     forSlices(runs.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) SortRange(runs[i].first, runs[i].second, m_sortCol2, sortType);
+        std::optional<TextOrder> own;
+        const TextOrder& sliceOrder = order.forSlice(begin, own);
+        for (std::size_t i = begin; i < end; ++i)
+            SortRange(runs[i].first, runs[i].second, m_sortCol2, sortType, sliceOrder);
     }, 1024);
 }
 
 void CellGridModel::SortCustom(int from, int to, int col, int sortType)
 {
-    // The container compares, one event per test, so the order comes from a
-    // quicksort on the middle element. The smaller part is sorted first and the
-    // larger one waits on an explicit stack, which stays O(log n) deep.
+    // The container compares, one event per test: a stable merge sort, merging
+    // runs of 1, 2, 4 ... rows. A row moves before an earlier one only when the
+    // container says so, so without a handler nothing moves; and whatever the
+    // handler answers, every merge stays within its two runs.
     const bool ascending = sortType != SortDescending;
     const auto before = [&](int item, int pivot) {
         bool up = ascending;
@@ -225,25 +251,20 @@ void CellGridModel::SortCustom(int from, int to, int col, int sortType)
         m_listener->customSort(up, column, value1, value2, swap);
         return swap;
     };
-    std::vector<std::pair<int, int>> pending{{from, to}};
-    while (!pending.empty()) {
-        const auto [lo, hi] = pending.back();
-        pending.pop_back();
-        if (lo >= hi) continue;
-        const int p = int(platform::roundHalfEven((lo + hi) / 2.0));
-        std::swap(m_rowOrder[std::size_t(lo)], m_rowOrder[std::size_t(p)]);
-        int lastLess = lo;
-        for (int i = lo + 1; i <= hi; ++i) {
-            if (before(m_rowOrder[std::size_t(i)], m_rowOrder[std::size_t(lo)]))
-                std::swap(m_rowOrder[std::size_t(++lastLess)], m_rowOrder[std::size_t(i)]);
+    const auto first = m_rowOrder.begin() + from;
+    std::vector<int> rows(first, m_rowOrder.begin() + to + 1);
+    std::vector<int> merged(rows.size());
+    const std::size_t count = rows.size();
+    for (std::size_t width = 1; width < count; width *= 2) {
+        for (std::size_t lo = 0; lo < count; lo += 2 * width) {
+            const auto a = rows.begin() + std::ptrdiff_t(lo);
+            const auto b = rows.begin() + std::ptrdiff_t(std::min(count, lo + width));
+            const auto end = rows.begin() + std::ptrdiff_t(std::min(count, lo + 2 * width));
+            std::merge(a, b, b, end, merged.begin() + std::ptrdiff_t(lo), before);
         }
-        std::swap(m_rowOrder[std::size_t(lo)], m_rowOrder[std::size_t(lastLess)]);
-        std::pair<int, int> left{lo, lastLess - 1};
-        std::pair<int, int> right{lastLess + 1, hi};
-        if (left.second - left.first > right.second - right.first) std::swap(left, right);
-        pending.push_back(right);
-        pending.push_back(left);
+        rows.swap(merged);
     }
+    std::copy(rows.begin(), rows.end(), first);
 }
 
 } // namespace vantrel::controls::grid

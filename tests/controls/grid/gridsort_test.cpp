@@ -3,7 +3,10 @@
 #include "cellgridmodel_recorder.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace vantrel::controls::grid;
 using vantrel::controls::grid::testing::columnTexts;
@@ -200,10 +203,30 @@ TEST_P(GridSortTest, CustomSortAsksTheContainerWithTheRealDirection)
 
 TEST_P(GridSortTest, CustomSortWithoutHandlerMovesNothing)
 {
-    fill({ColTypeCustom}, {"b", "a", "c"});
+    fill({ColTypeCustom}, {"b", "a", "c", "e", "d"});
     model.Sort(0, SortAscending);
-    EXPECT_EQ(columnTexts(model, 0).size(), 3);
-    EXPECT_EQ(recorder.count(QStringLiteral("SortComplete")), 1);
+    EXPECT_EQ(columnTexts(model, 0), texts({"b", "a", "c", "e", "d"}));
+    model.Sort(0, SortDescending);
+    EXPECT_EQ(columnTexts(model, 0), texts({"b", "a", "c", "e", "d"}));
+    EXPECT_EQ(recorder.count(QStringLiteral("SortComplete")), 2);
+}
+
+TEST_P(GridSortTest, CustomSortKeepsTheOrderOfRowsTheContainerCallsEqual)
+{
+    fill({ColTypeCustom, 0}, {"2	a", "1	b", "2	c", "1	d", "2	e"});
+    recorder.onCustomSort = [](bool&, int&, QString& item, QString& pivot, bool& swap) {
+        swap = item.toInt() < pivot.toInt();
+    };
+    model.Sort(0, SortAscending);
+    EXPECT_EQ(columnTexts(model, 1), texts({"b", "d", "a", "c", "e"}));
+}
+
+TEST_P(GridSortTest, TwoDigitYearsReadInTheDesktopsWindow)
+{
+    // en_US writes short dates M/d/yy: 00-29 are 20xx, 30-99 19xx.
+    fill({ColTypeDate}, {"3/5/24", "6/1/1990", "1/1/30", "12/31/29", "7/4/2010"});
+    model.Sort(0, SortAscending);
+    EXPECT_EQ(columnTexts(model, 0), texts({"1/1/30", "6/1/1990", "7/4/2010", "3/5/24", "12/31/29"}));
 }
 
 TEST(GridSortLarge, FewDistinctValuesSortQuickly)
@@ -215,4 +238,34 @@ TEST(GridSortLarge, FewDistinctValuesSortQuickly)
     EXPECT_TRUE(model.CellChecked(0, 0));
     EXPECT_TRUE(model.CellChecked(99999, 0));
     EXPECT_FALSE(model.CellChecked(100000, 0));
+}
+
+// Text sorts ignore case in every locale and at every size: a short run
+// compares its texts directly, a longer one through collation keys, the
+// longest on worker threads. Each case sorts on a thread of its own, as the
+// first sort of a program does.
+TEST(GridSortText, IgnoresCaseInEveryLocaleAndSize)
+{
+    const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("C.UTF-8")),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale& locale : locales) {
+        for (const int rows : {40, 200, 70000}) {
+            QLocale::setDefault(locale);
+            std::thread([&] {
+                QRandomGenerator random(rows);
+                CellGridModel model;
+                model.AddColumn();
+                for (int i = 0; i < rows; ++i) {
+                    const QChar letter(char16_t((random.bounded(2) ? u'a' : u'A') + random.bounded(5)));
+                    model.AddRow(letter + QString::number(random.bounded(1000) + 1000));
+                }
+                model.Sort(0, SortAscending);
+                int wrong = 0;
+                for (int r = 1; r < rows; ++r)
+                    wrong += model.cellTextView(r - 1, 0).toString().toLower() > model.cellTextView(r, 0).toString().toLower();
+                EXPECT_EQ(wrong, 0) << locale.name().toStdString() << " " << rows << " rows";
+            }).join();
+        }
+    }
+    QLocale::setDefault(QLocale::system());
 }
