@@ -3,12 +3,16 @@
 // group text as second column, on random, sorted and reversed input, FilterOn hiding 50% and 99.99% and
 // FilterOff, a FindItem miss, DeleteSelected at 1% and 50%, ExportGrid.
 // The peer, on the same data: QStandardItemModel + QSortFilterProxyModel
-// (fill, sort, setFilterFixedString). The grids are built outside the timed
-// part; at the end the peer/ours ratios are printed.
+// (fill, sort, filter), on one thread as Qt does it. Ours runs twice where it
+// has a peer or uses worker threads: "Ours/" with its workers (up to 8, one per
+// 32768 rows), "OursOneThread/" with the work on the calling thread alone. The
+// grids are built outside the timed part; at the end the peer/ours ratios are
+// printed for both.
 //
 //   bench_grid_model                               every size
 //   bench_grid_model --benchmark_filter='/10000(/|$)'  the smallest size only (CI)
 #include "controls/grid/cellgridmodel.h"
+#include "controls/grid/gridparallel.h"
 #include "platform/msgbox.h"
 
 #include <QCoreApplication>
@@ -22,12 +26,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 using namespace vantrel::controls::grid;
@@ -80,13 +83,30 @@ QString joined(const RowData& row)
            + QLatin1Char('\t') + row.group;
 }
 
-double residentMegabytes()
+// What the allocator has handed out and not got back: its main arena and the
+// large blocks it maps on their own. Unlike the resident size, it falls when
+// the input is freed, so a structure's figure holds that structure alone.
+double heapMegabytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
+
+// The worker threads that ours may use while a benchmark runs: 0 leaves the
+// default, 1 keeps the work on the calling thread.
+class Workers {
+public:
+    explicit Workers(unsigned limit) : m_saved(parallelWorkersMax())
+    {
+        if (limit > 0) setParallelWorkersMax(limit);
+    }
+    ~Workers() { setParallelWorkersMax(m_saved); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+private:
+    unsigned m_saved;
+};
 
 std::unique_ptr<CellGridModel> makeGrid(const std::vector<RowData>& rows)
 {
@@ -125,12 +145,16 @@ void fillPeer(Peer& peer, const std::vector<RowData>& rows)
 
 // ---- Ours ------------------------------------------------------------------------------
 
-void oursAddRows(benchmark::State& state, int n)
+// The memory figures exclude the input on both sides: it is made after the
+// first reading and freed before the second, so what is left is what the
+// structure keeps (texts it shares with the input included).
+void oursAddRows(benchmark::State& state, int n, unsigned workers)
 {
+    const Workers scope(workers);
     double megabytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = residentMegabytes();
+        const double before = heapMegabytes();
         std::vector<QString> items;
         items.reserve(std::size_t(n));
         for (const RowData& row : makeRows(n, Input::Random)) items.push_back(joined(row));
@@ -139,8 +163,8 @@ void oursAddRows(benchmark::State& state, int n)
         state.ResumeTiming();
         for (const QString& item : items) grid->AddRow(item);
         state.PauseTiming();
-        items.clear();
-        megabytes = std::max(megabytes, residentMegabytes() - before);
+        items = {};
+        megabytes = std::max(megabytes, heapMegabytes() - before);
         grid.reset();
         state.ResumeTiming();
     }
@@ -148,8 +172,9 @@ void oursAddRows(benchmark::State& state, int n)
 }
 
 // secondCol -1: one column, as the peer sorts.
-void oursSort(benchmark::State& state, int n, int col, int secondCol, Input input)
+void oursSort(benchmark::State& state, int n, int col, int secondCol, Input input, unsigned workers)
 {
+    const Workers scope(workers);
     const auto grid = makeGrid(makeRows(n, input));
     for (auto _ : state) {
         grid->Sort(col, SortAscending, secondCol, SortAscending);
@@ -159,11 +184,15 @@ void oursSort(benchmark::State& state, int n, int col, int secondCol, Input inpu
     }
 }
 
-void oursFilter(benchmark::State& state, int n, const QString& text, int col)
+// Timed: FilterOn and the visible-row index that painting and scrolling read
+// next, as the peer's timing includes its mapping.
+void oursFilter(benchmark::State& state, int n, const QString& text, int col, unsigned workers)
 {
+    const Workers scope(workers);
     const auto grid = makeGrid(makeRows(n, Input::Random));
     for (auto _ : state) {
         grid->FilterOn(text, col, SearchContains);
+        benchmark::DoNotOptimize(grid->visibleIndexOf(grid->ItemCount()));
         state.PauseTiming();
         state.counters["visible"] = grid->visibleRowCount();
         grid->FilterOff();
@@ -221,13 +250,14 @@ void peerFill(benchmark::State& state, int n)
     double megabytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const double before = residentMegabytes();
-        const auto rows = makeRows(n, Input::Random);
+        const double before = heapMegabytes();
+        auto rows = makeRows(n, Input::Random);
         auto peer = std::make_unique<Peer>();
         state.ResumeTiming();
         fillPeer(*peer, rows);
         state.PauseTiming();
-        megabytes = std::max(megabytes, residentMegabytes() - before);
+        rows = {};
+        megabytes = std::max(megabytes, heapMegabytes() - before);
         peer.reset();
         state.ResumeTiming();
     }
@@ -246,16 +276,23 @@ void peerSort(benchmark::State& state, int n, int col, Input input)
     }
 }
 
+// As a careful Qt user filters: the filter is set on a proxy before the
+// source is attached, and rowCount() builds the mapping in one pass (setting
+// the filter on a proxy already mapped removes the rows one by one instead).
 void peerFilter(benchmark::State& state, int n, const QString& text, int col)
 {
     Peer peer;
     fillPeer(peer, makeRows(n, Input::Random));
-    peer.proxy.setFilterKeyColumn(col);
     for (auto _ : state) {
-        peer.proxy.setFilterFixedString(text);
+        auto proxy = std::make_unique<QSortFilterProxyModel>();
+        proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy->setFilterKeyColumn(col);
+        proxy->setFilterFixedString(text);
+        proxy->setSourceModel(&peer.source);
+        benchmark::DoNotOptimize(proxy->rowCount());
         state.PauseTiming();
-        state.counters["visible"] = peer.proxy.rowCount();
-        peer.proxy.setFilterFixedString(QString());
+        state.counters["visible"] = proxy->rowCount();
+        proxy.reset();
         state.ResumeTiming();
     }
 }
@@ -277,34 +314,41 @@ void registerAll()
     struct FilterCase { const char* name; QString text; int col; };
     const FilterCase filters[] = {{"hide50%", QStringLiteral("True"), BoolCol},
                                   {"hide99.99%", QStringLiteral("g0"), GroupCol}};
-    const auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
+    const auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); return b; };
+    // Ours with its workers and on one thread; the last argument of body is the worker limit.
+    const auto ours = [&](const std::string& name, auto body, auto... args) {
+        auto* withWorkers = ms(benchmark::RegisterBenchmark(cat({"Ours/", name}).c_str(), body, args..., 0u));
+        auto* oneThread = ms(benchmark::RegisterBenchmark(cat({"OursOneThread/", name}).c_str(), body, args..., 1u));
+        return std::make_pair(withWorkers, oneThread);
+    };
     for (const int n : {10000, 100000, 1000000}) {
         const std::string count = std::to_string(n);
         const std::string size = cat({"/", count});
-        ms(benchmark::RegisterBenchmark(cat({"Ours/AddRows", size}).c_str(), oursAddRows, n)->Iterations(3));
-        ms(benchmark::RegisterBenchmark(cat({"Peer/AddRows", size}).c_str(), peerFill, n)->Iterations(3));
+        const auto [added, addedOnOne] = ours(cat({"AddRows", size}), oursAddRows, n);
+        added->Iterations(3);
+        addedOnOne->Iterations(3);
+        ms(benchmark::RegisterBenchmark(cat({"Peer/AddRows", size}).c_str(), peerFill, n))->Iterations(3);
         for (const Kind& kind : kinds) {
             for (const Input input : {Input::Random, Input::Sorted, Input::Reversed}) {
-                const std::string name = cat({"/Sort/", kind.name, "/", inputName(input), size});
-                ms(benchmark::RegisterBenchmark(cat({"Ours", name}).c_str(), oursSort, n, kind.col, -1, input));
-                const std::string withSecond = cat({"Ours/Sort+group/", kind.name, "/", inputName(input), size});
-                ms(benchmark::RegisterBenchmark(withSecond.c_str(), oursSort, n, kind.col, GroupCol, input));
+                const std::string name = cat({"Sort/", kind.name, "/", inputName(input), size});
+                ours(name, oursSort, n, kind.col, -1, input);
+                ours(cat({"Sort+group/", kind.name, "/", inputName(input), size}), oursSort, n, kind.col, GroupCol, input);
                 if (kind.col == TextCol || kind.col == NumberCol)
-                    ms(benchmark::RegisterBenchmark(cat({"Peer", name}).c_str(), peerSort, n, kind.col, input));
+                    ms(benchmark::RegisterBenchmark(cat({"Peer/", name}).c_str(), peerSort, n, kind.col, input));
             }
         }
         for (const FilterCase& filter : filters) {
-            const std::string name = cat({"/Filter/", filter.name, size});
-            ms(benchmark::RegisterBenchmark(cat({"Ours", name}).c_str(), oursFilter, n, filter.text, filter.col));
-            ms(benchmark::RegisterBenchmark(cat({"Peer", name}).c_str(), peerFilter, n, filter.text, filter.col));
+            const std::string name = cat({"Filter/", filter.name, size});
+            ours(name, oursFilter, n, filter.text, filter.col);
+            ms(benchmark::RegisterBenchmark(cat({"Peer/", name}).c_str(), peerFilter, n, filter.text, filter.col));
         }
-        ms(benchmark::RegisterBenchmark(cat({"Ours/FilterOff", size}).c_str(), oursFilterOff, n)->Iterations(20));
+        ms(benchmark::RegisterBenchmark(cat({"Ours/FilterOff", size}).c_str(), oursFilterOff, n))->Iterations(20);
         ms(benchmark::RegisterBenchmark(cat({"Ours/FindItemMiss", size}).c_str(), oursFindMiss, n));
         // Each run needs a grid built afresh outside the timed part: a few runs only.
-        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/1%", size}).c_str(), oursDeleteSelected, n, 100)
-               ->Iterations(3));
-        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/50%", size}).c_str(), oursDeleteSelected, n, 2)
-               ->Iterations(3));
+        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/1%", size}).c_str(), oursDeleteSelected, n, 100))
+            ->Iterations(3);
+        ms(benchmark::RegisterBenchmark(cat({"Ours/DeleteSelected/50%", size}).c_str(), oursDeleteSelected, n, 2))
+            ->Iterations(3);
         ms(benchmark::RegisterBenchmark(cat({"Ours/ExportGrid", size}).c_str(), oursExport, n));
     }
 }
@@ -319,13 +363,17 @@ public:
     }
     void printRatios() const
     {
-        std::printf("\n%-44s %12s %12s %8s\n", "peer / ours", "ours ms", "peer ms", "ratio");
+        std::printf("\n%-36s %10s %10s %10s %9s %9s\n", "peer / ours", "ours ms", "1 thread", "peer ms",
+                    "ratio", "1 thread");
         for (const auto& [name, ours] : times) {
             if (name.rfind("Ours/", 0) != 0) continue;
-            const auto peer = times.find(cat({"Peer/", std::string_view(name).substr(5)}));
-            if (peer == times.end()) continue;
-            std::printf("%-44s %12.2f %12.2f %7.1fx\n", name.substr(5).c_str(), ours, peer->second,
-                        ours > 0 ? peer->second / ours : 0.0);
+            const std::string_view rest = std::string_view(name).substr(5);
+            const auto peer = times.find(cat({"Peer/", rest}));
+            const auto single = times.find(cat({"OursOneThread/", rest}));
+            if (peer == times.end() || single == times.end()) continue;
+            const auto ratio = [&](double time) { return time > 0 ? peer->second / time : 0.0; };
+            std::printf("%-36s %10.2f %10.2f %10.2f %8.1fx %8.1fx\n", std::string(rest).c_str(), ours, single->second,
+                        peer->second, ratio(ours), ratio(single->second));
         }
     }
     std::map<std::string, double> times;
