@@ -106,27 +106,24 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void answerNextMessageBox(int standardButton, QString* text)
+MessageBoxAnswer::MessageBoxAnswer(int standardButton)
 {
-    auto* timer = new QTimer(QApplication::instance());
-    timer->setInterval(10);
+    m_timer.setInterval(10);
     const QDeadlineTimer deadline(WatchdogMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, standardButton, text, deadline] {
+    QObject::connect(&m_timer, &QTimer::timeout, [this, standardButton, deadline] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if ((!box || !box->isVisible()) && !deadline.hasExpired())
             return;
-        timer->stop();
-        timer->deleteLater();
+        m_timer.stop();
         if (!box)
             return;
-        if (text)
-            *text = box->text();
+        m_text = box->text();
         if (QAbstractButton* button = box->button(QMessageBox::StandardButton(standardButton)))
             QTest::mouseClick(button, Qt::LeftButton);
         else
             box->done(standardButton);
     });
-    timer->start();
+    m_timer.start();
 }
 
 QString Tree::path(const QString& relative) const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -40,9 +41,22 @@ void pressCancel(ShellFileDialog& dialog);
 // Lets the dialog finish what it has queued, such as its check of a change of folder.
 void settle();
 
-// Answers the next message box (from its own exec()) with `standardButton`
-// and hands back its text.
-void answerNextMessageBox(int standardButton, QString* text = nullptr);
+// Answers the next message box (from its own exec()) with `standardButton`,
+// if one comes while the answer lives, and keeps its text. It answers nothing
+// once it is gone, so a box that a failing test left waiting for never reaches
+// a later one.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(int standardButton);
+    MessageBoxAnswer(const MessageBoxAnswer&) = delete;
+    MessageBoxAnswer& operator=(const MessageBoxAnswer&) = delete;
+
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+    QTimer m_timer;
+};
 
 // A folder tree for the dialogs: a temporary folder that lives for the test.
 class Tree {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace vantrel::dialogs;
@@ -99,9 +100,9 @@ TEST(FileDialogs, OkAppliesTheFlagsToEveryName)
         ShellDialog dialog;
         dialog.setInitDir(tree.path());
         dialog.setFlagsDialog(c.flags);
-        QString boxText;
+        std::optional<MessageBoxAnswer> box;
         if (c.boxAnswer != 0)
-            answerNextMessageBox(c.boxAnswer, &boxText);
+            box.emplace(c.boxAnswer);
         DialogDriver driver([&](ShellFileDialog& d) {
             typeAndAccept(d, QString::fromUtf8(c.typed));
             if (d.isVisible())
@@ -114,6 +115,7 @@ TEST(FileDialogs, OkAppliesTheFlagsToEveryName)
         const std::string which = std::to_string(c.flags) + " " + c.typed;
         EXPECT_EQ(chosen, !c.chosen.isEmpty()) << which;
         EXPECT_EQ(dialog.FileName(), joined(expected)) << which;
+        const QString boxText = box ? box->text() : QString();
         EXPECT_TRUE(boxText.contains(QString::fromUtf8(c.boxSays))) << which << ": " << boxText.toStdString();
     }
 }
@@ -418,9 +420,9 @@ TEST(SaveDialog, EachOverwriteAnswer)
             asked = item;
             response = c.response;
         };
-        QString boxText;
+        std::optional<MessageBoxAnswer> box;
         if (c.boxShown)
-            answerNextMessageBox(c.boxAnswer, &boxText);
+            box.emplace(c.boxAnswer);
         DialogDriver driver([&](ShellFileDialog& d) {
             typeAndAccept(d, QStringLiteral("out.txt"));
             if (d.isVisible())
@@ -428,7 +430,7 @@ TEST(SaveDialog, EachOverwriteAnswer)
         });
         EXPECT_EQ(dialog.ShowSave(nullptr, 1), c.saved) << c.response << " " << c.boxAnswer;
         EXPECT_EQ(asked, out);
-        EXPECT_EQ(boxText.contains(QStringLiteral("out.txt already exists")), c.boxShown);
+        EXPECT_EQ(box && box->text().contains(QStringLiteral("out.txt already exists")), c.boxShown);
         EXPECT_EQ(dialog.FileName(), c.saved ? out : QString());
     }
 }
@@ -502,11 +504,10 @@ TEST(ClassicDialog, DefaultsAreNotWrittenBackSoALaterSaveStillAsks)
     }
     EXPECT_EQ(dialog.FlagsDialog(), 0);
     EXPECT_EQ(dialog.MaxFileSize(), 520);
-    QString boxText;
-    answerNextMessageBox(QMessageBox::Yes, &boxText);
+    const MessageBoxAnswer box(QMessageBox::Yes);
     DialogDriver driver([](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("a.txt")); });
     EXPECT_TRUE(dialog.ShowSave(nullptr));
-    EXPECT_TRUE(boxText.contains(QStringLiteral("a.txt already exists")));
+    EXPECT_TRUE(box.text().contains(QStringLiteral("a.txt already exists")));
     EXPECT_EQ(dialog.FileName(), a);
 }
 
