@@ -162,7 +162,8 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
             fire(m_events.DialogOnSelectionChanged);
     });
     // Every change of folder stays within the root; DialogOnFolderChanging
-    // may refuse it before DialogOnFolderChanged tells of it.
+    // may refuse it, its handler still seeing the folder it comes from as the
+    // current one, before DialogOnFolderChanged tells of it.
     dialog.guardFolders([this, root](const QString& folder) {
         if (!root.isEmpty() && !isInside(folder, root))
             return false;
@@ -170,10 +171,11 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
             return true;
         bool cancel = false;
         fire(m_events.DialogOnFolderChanging, folder, cancel);
-        if (cancel || m_pending)
-            return false;
-        fire(m_events.DialogOnFolderChanged);
-        return true;
+        return !cancel && !m_pending;
+    });
+    QObject::connect(&dialog, &ShellFileDialog::folderChanged, &dialog, [this] {
+        if (eventsWanted())
+            fire(m_events.DialogOnFolderChanged);
     });
 }
 
@@ -388,8 +390,7 @@ QWidget* ShellDialog::IFileDialog_GetHwnd() const
 
 QString ShellDialog::IFileDialog_GetCurrentFolder() const
 {
-    QFileDialog* dialog = IFileDialog();
-    return dialog ? dialog->directory().absolutePath() : QString();
+    return IFileDialog() ? m_dialog->currentFolder() : QString();
 }
 
 QStringList ShellDialog::IFileDialog_GetCurrentSelection(bool wantArrayOfItems, int* count) const

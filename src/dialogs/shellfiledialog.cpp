@@ -36,15 +36,26 @@ void ShellFileDialog::guardFolders(std::function<bool(const QString& folder)> gu
     m_folder = directory().absolutePath();
 }
 
+QString ShellFileDialog::currentFolder() const
+{
+    return m_folderGuard ? m_folder : directory().absolutePath();
+}
+
 void ShellFileDialog::folderEntered()
 {
     const QString shown = directory().absolutePath();
     if (!m_folderGuard || shown == m_folder)
         return;
-    if (isVisible() && !m_folderGuard(shown))
-        setDirectory(m_folder);
-    else
+    if (!isVisible()) {
         m_folder = shown;
+        return;
+    }
+    if (!m_folderGuard(shown)) {
+        setDirectory(m_folder);
+        return;
+    }
+    m_folder = shown;
+    emit folderChanged();
 }
 
 void ShellFileDialog::lockOk()

@@ -32,8 +32,11 @@ public:
     // From now on every change of folder, however it came (typed, opened in the
     // list, the side bar, the path box, back, forward, up), is put to `guard`
     // once the dialog shows the new folder; false sends the dialog back to the
-    // folder it came from.
+    // folder it came from, true lets it in and emits folderChanged.
     void guardFolders(std::function<bool(const QString& folder)> guard);
+    // The folder the dialog is in. Under a guard a change counts once the guard
+    // let it in: while the guard is asked, this is still the folder it came from.
+    QString currentFolder() const;
 
     // What the user chose: the entries selected in the list, then every name in
     // the name field that they lack (also names that do not exist), each as an
@@ -65,6 +68,8 @@ public slots:
 signals:
     // The selection in the file list changed (by the user or by selectFile).
     void selectionChanged();
+    // The guard let the dialog into another folder (see guardFolders).
+    void folderChanged();
 
 protected:
     bool event(QEvent* event) override;

@@ -343,13 +343,13 @@ TEST(FileDialogEvents, EveryWayIntoAFolderAsksFirst)
             const QString target = QDir::cleanPath(tree.path(QString::fromUtf8(c.target)));
             ShellDialog dialog;
             dialog.setInitDir(start);
-            QStringList asked;
-            int changed = 0;
+            // Each handler also notes the folder the dialog is in as it runs.
+            QStringList asked, changed;
             dialog.events().DialogOnFolderChanging = [&](const QString& folder, bool& cancel) {
-                asked << folder;
+                asked << folder << dialog.IFileDialog_GetCurrentFolder();
                 cancel = veto;
             };
-            dialog.events().DialogOnFolderChanged = [&] { ++changed; };
+            dialog.events().DialogOnFolderChanged = [&] { changed << dialog.IFileDialog_GetCurrentFolder(); };
             QString shown;
             DialogDriver driver([&](ShellFileDialog& d) {
                 c.move(d);
@@ -359,8 +359,8 @@ TEST(FileDialogEvents, EveryWayIntoAFolderAsksFirst)
             });
             dialog.ShowOpen(nullptr, 1);
             const std::string which = std::string(c.way) + (veto ? " refused" : " allowed");
-            EXPECT_EQ(asked, QStringList{target}) << which;
-            EXPECT_EQ(changed, veto ? 0 : 1) << which;
+            EXPECT_EQ(asked, QStringList({target, start})) << which << ": asked while still in the folder it leaves";
+            EXPECT_EQ(changed, veto ? QStringList() : QStringList{target}) << which;
             EXPECT_EQ(shown, veto ? start : target) << which;
         }
     }
