@@ -397,12 +397,13 @@ void CellGrid::writeProperties(platform::PropertyBag& bag) const
     put("MultiSelect", qint64(d->model.MultiSelect()), qint64(0));
     put("ScrollTrack", d->scrollTrack, true);
     put("AutoToolTips", d->autoToolTips, true);
-    put("Enabled", QWidget::isEnabled(), true);
+    // NOTE: the surface's state and the key-input flag share the key "Enabled"
+    // and both reads take it, so it is written once: a grid that is disabled
+    // in either way stays disabled when it is loaded again. Written twice, the
+    // second write, equal to its default, would drop the first.
+    put("Enabled", QWidget::isEnabled() && d->keyInputEnabled, true);
     put("FreezeAtCol", qint64(d->freezeAtCol), qint64(-1));
     put("CacheIncrement", qint64(d->model.CacheIncrement()), qint64(10));
-    // NOTE: "Enabled" is written a second time, from the key-input flag; the
-    // bag keeps the later value, and both reads take it.
-    put("Enabled", d->keyInputEnabled, true);
     put("MaxLineCount", qint64(d->maxLineCount), qint64(0));
     put("MinRowHeight", qint64(d->minRowHeight), qint64(0));
     put("ScaleUnits", qint64(d->model.ScaleUnits()), qint64(1));

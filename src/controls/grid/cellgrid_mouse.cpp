@@ -365,9 +365,12 @@ void CellGridPrivate::headerSort(int shift)
         if (pressed != model.SortCol2())
             model.setColSortType(pressed, 0);
         model.Sort(-1, model.ColSortType(model.SortCol1()), pressed, -1);
+    } else if (pressed != model.SortCol1()) {
+        // A new primary column drops the secondary: naming the same column
+        // for both leaves none second.
+        model.setColSortType(pressed, 0);
+        model.Sort(pressed, -1, pressed, -1);
     } else {
-        if (pressed != model.SortCol1())
-            model.setColSortType(pressed, 0);
         const int second = model.SortCol2() >= 0 ? model.ColSortType(model.SortCol2()) : -1;
         model.Sort(pressed, -1, -1, second);
     }

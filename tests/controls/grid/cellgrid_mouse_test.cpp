@@ -153,6 +153,20 @@ TEST_F(GridMouse, HeaderSortsOnlyWhenPressAndReleaseHitTheSameHeader)
     EXPECT_FALSE(log.contains(QStringLiteral("SortComplete")));
 }
 
+TEST_F(GridMouse, CtrlClickAddsASecondarySortThatAPlainClickOnAnotherHeaderDrops)
+{
+    grid.setAllowColumnSort(true);
+    click(headerPoint(0));
+    click(headerPoint(2), Qt::ControlModifier);
+    EXPECT_EQ(grid.model().SortCol1(), 0);
+    EXPECT_EQ(grid.model().SortCol2(), 2);
+    click(headerPoint(0));
+    EXPECT_EQ(grid.model().SortCol2(), 2) << "the primary's own header keeps the secondary";
+    click(headerPoint(1));
+    EXPECT_EQ(grid.model().SortCol1(), 1);
+    EXPECT_EQ(grid.model().SortCol2(), -1);
+}
+
 TEST_F(GridMouse, SwapExchangesAndDragMovesColumns)
 {
     grid.setAllowColumnSwap(true);

@@ -233,6 +233,22 @@ TEST(CellGridProperties, StoredDisabledGridTakesNoTypedCharacters)
     EXPECT_EQ(presses, 0);
 }
 
+TEST(CellGridProperties, DisabledGridLoadsDisabled)
+{
+    CellGrid grid;
+    grid.setEnabledProperty(false);
+    PropertyBag bag;
+    grid.writeProperties(bag);
+    CellGrid copy;
+    copy.readProperties(bag);
+    EXPECT_FALSE(copy.Enabled());
+    int presses = 0;
+    QObject::connect(&copy, &CellGrid::KeyPress, [&](int&) { ++presses; });
+    copy.setEnabledProperty(true);
+    QTest::keyClick(&copy, Qt::Key_A);
+    EXPECT_EQ(presses, 0) << "the stored state also switches the typed characters off";
+}
+
 TEST(CellGridSettings, SetterRules)
 {
     CellGrid grid;
