@@ -10,7 +10,10 @@
 #include "platform/units.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QScreen>
+
+#include <cmath>
 
 namespace vantrel::controls::grid {
 
@@ -55,7 +58,10 @@ void CellGridPrivate::toolTipShow(int row, int col)
     int pad = platform::roundPx(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0);
     const int vpad = 2 * minVerticalOffset + 2;
     const int h = model.rowHeightPx(row);
-    int w = fm.horizontalAdvance(shown);
+    // The width in whole pixels, rounded up: measured with word breaks in a box
+    // narrower than the text's exact width, the last word would go to a line
+    // of its own, which a one-line tooltip never shows.
+    int w = int(std::ceil(QFontMetricsF(f).horizontalAdvance(shown)));
     int room = column.WidthPx - (col == 0 && rowAreaWidth > 3 ? rowAreaWidth : 0);
     w = std::max(w, room);
     room -= pad;

@@ -166,6 +166,34 @@ TEST_F(GridPaint, CellToolTipShowsOnlyForTruncatedTextAfterTheDelay)
     EXPECT_FALSE(tip->isVisible()) << "x fits its column";
 }
 
+// In this face the text is a fraction of a pixel wider than its whole-pixel
+// width: measured with word breaks in a box that narrow, its last word would
+// go to a second line that the one-line tooltip never shows.
+TEST_F(GridPaint, CellToolTipShowsItsWholeText)
+{
+    const QString text = QStringLiteral("alpha alpha beta");
+    grid.model().setCellText(0, 1, text);
+    const QRect e = grid.ColExtent(1);
+    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5));
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    QTest::qWait(1700);
+    ASSERT_TRUE(tip->isVisible());
+    const QImage shown = tip->grab().toImage();
+    int lastInk = -1;
+    for (int x = 1; x < shown.width() - 1; ++x)
+        for (int y = 1; y < shown.height() - 1; ++y)
+            if (qGray(shown.pixel(x, y)) < 128)
+                lastInk = x;
+    const int textLeft = 3;
+    EXPECT_GE(lastInk, textLeft + QFontMetrics(test::gridTestFont()).horizontalAdvance(text) - 3)
+        << "the last word is drawn";
+    EXPECT_LE(tip->height(), grid.model().rowHeightPx(0) + 1) << "one line: the row's height and its frame";
+}
+
 TEST_F(GridPaint, PressDuringTheDelayCancelsTheToolTip)
 {
     grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
