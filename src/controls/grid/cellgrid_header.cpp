@@ -38,12 +38,9 @@ int CellGridPrivate::drawHeaders(Canvas& canvas, bool singleLine)
         drawHeader(canvas, -1, 1, false, true);
     int x = 0;
     for (int j = 0; j < cols(); ++j) {
-        const int p = sbValue(0);
-        if (j < p && j > freezeAtCol)
+        if (!columnDrawn(j))
             continue;
         const int c = model.ColOrder(j);
-        if (!model.column(c).Visible)
-            continue;
         model.setColLeftPx(c, x);
         drawHeader(canvas, j, 1, singleLine, false);
         x += model.column(c).WidthPx;

@@ -147,23 +147,12 @@ int CellGrid::RowTop(int row, int fromRow) { return d->rowTop(row, fromRow); }
 
 QRect CellGridPrivate::colExtent(int pos)
 {
-    const int first = sbValue(0);
-    int x = rowNumberWidth;
-    if (pos < 0 || pos >= cols())
+    if (pos < 0 || pos >= cols() || !columnInView(pos))
         return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
-    if (freezeAtCol >= 0) {
-        if (pos < first && pos > freezeAtCol && first > 0)
-            return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
-        for (int j = 0; j < pos; ++j)
-            if ((j <= freezeAtCol || j >= first) && colAt(j).Visible)
-                x += colAt(j).WidthPx;
-    } else {
-        if (pos < first && first > 0)
-            return fromLTRB(rowNumberWidth - 1, 0, rowNumberWidth - 1, 0);
-        for (int j = first; j < pos; ++j)
-            if (colAt(j).Visible)
-                x += colAt(j).WidthPx;
-    }
+    int x = rowNumberWidth;
+    for (int j = 0; j < pos; ++j)
+        if (columnDrawn(j))
+            x += colAt(j).WidthPx;
     const int w = colAt(pos).WidthPx;
     if (pos == 0 && rowAreaWidth > 3) {
         const int left = rowNumberWidth + rowAreaWidth;

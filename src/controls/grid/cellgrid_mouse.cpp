@@ -31,15 +31,12 @@ int CellGridPrivate::columnFromX(int x) const
 {
     if (cols() == 0)
         return 0;
-    const int first = bars[0].model().position();
     int s = 0;
     const int l = rowNumberWidth;
     for (int j = 0; j < cols(); ++j) {
-        if (j < first && j > freezeAtCol)
+        if (!columnDrawn(j))
             continue;
         const ColumnRecord& c = colAt(j);
-        if (!c.Visible)
-            continue;
         if (x > s && x <= s + c.WidthPx + l + 4)
             return j;
         s += c.WidthPx;
@@ -260,9 +257,8 @@ void CellGridPrivate::mouseMoved(int button, int shift, int x, int y)
                 mouseBusy = true;
                 resizeCol = -1;
                 int x0 = rowNumberWidth;
-                const int first = sbValue(0);
                 for (int j = 0; j < cols(); ++j) {
-                    if ((j < first && j > freezeAtCol) || !colAt(j).Visible)
+                    if (!columnDrawn(j))
                         continue;
                     x0 += colAt(j).WidthPx;
                     if (x0 - 4 < x && x < x0 + 4) {

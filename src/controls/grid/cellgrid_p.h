@@ -178,6 +178,15 @@ struct CellGridPrivate {
     }
     int cols() const { return model.Cols(); }
     const ColumnRecord& colAt(int position) const { return model.column(model.ColOrder(position)); }
+    // A display position is in view unless the horizontal bar has scrolled it
+    // out (the frozen positions never are); it is drawn when it is in view and
+    // its column is visible. Painting, the headers, the hit tests and the
+    // column extents all go by these two.
+    bool columnInView(int position) const
+    {
+        return position <= freezeAtCol || position >= bars[0].model().position();
+    }
+    bool columnDrawn(int position) const { return columnInView(position) && colAt(position).Visible; }
     bool canEdit() const { return allowEdit && model.LastRow() >= 0; }
     QColor ole(platform::OleColor c) const;
     QFont cellFont(int row, int col, bool plain) const;

@@ -256,7 +256,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
             const ColumnRecord& column = model.column(c);
             const int w = column.WidthPx;
             QColor textColour = ole(foreColorSel);
-            if (!((j <= freezeAtCol || j >= firstCol) && column.Visible))
+            if (!columnDrawn(j))
                 continue;
             const QRect cell = fromLTRB(x, y, x + w, y + h);
             canvas.setClipRect(cell);
@@ -379,7 +379,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
         for (int j = 0; j < cols(); ++j) {
             const int k = model.ColOrder(j);
             const ColumnRecord& column = model.column(k);
-            if (!((j <= freezeAtCol || j >= firstCol) && column.Visible))
+            if (!columnDrawn(j))
                 continue;
             QRect t = fromLTRB(x + 3, y + 3, x + column.WidthPx - 3, y + baseRowHeight);
             paintText(canvas, model.TotalsText(k), t, unsigned(column.Alignment));
@@ -395,11 +395,10 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
         int x = rowNumberWidth;
         bool divider = false;
         for (int j = 0; j < cols(); ++j) {
-            const ColumnRecord& column = colAt(j);
-            if ((j <= freezeAtCol || j >= firstCol) && column.Visible) {
+            if (columnDrawn(j)) {
                 drawLine(canvas, x, headerBottom, x, bottom, gridRgb, divider ? 2 * gridLineWidth : gridLineWidth);
                 divider = false;
-                x += column.WidthPx;
+                x += colAt(j).WidthPx;
             }
             if (j == freezeAtCol)
                 divider = true;
