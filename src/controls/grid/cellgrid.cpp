@@ -591,7 +591,12 @@ void CellGrid::setBackColorBkg(OleColor value)
 }
 
 void CellGrid::setBackColorEdit(OleColor value) { d->backColorEdit = value; d->notice("BackColorEdit"); }
-void CellGrid::setBackColorEvenRows(OleColor value) { d->backColorEvenRows = value; d->notice("BackColorEvenRows"); }
+void CellGrid::setBackColorEvenRows(OleColor value)
+{
+    d->backColorEvenRows = value;
+    d->notice("BackColorEvenRows");
+    d->shownOutdated();
+}
 void CellGrid::setBackColorEvenRowsEnabled(bool value)
 {
     d->backColorEvenRowsEnabled = value;
@@ -631,7 +636,12 @@ void CellGrid::setCaptionAlignment(int value)
     d->requestRedraw();
 }
 
-void CellGrid::setCenterRowImage(bool value) { d->centerRowImage = value; d->notice("CenterRowImage"); }
+void CellGrid::setCenterRowImage(bool value)
+{
+    d->centerRowImage = value;
+    d->notice("CenterRowImage");
+    d->shownOutdated();
+}
 
 void CellGrid::setColumnHeaderLines(int value)
 {
@@ -668,7 +678,12 @@ void CellGrid::setEnabledProperty(bool value)
     d->notice("Enabled");
 }
 
-void CellGrid::setFocusRectColor(OleColor value) { d->focusRectColor = value; d->notice("FocusRectColor"); }
+void CellGrid::setFocusRectColor(OleColor value)
+{
+    d->focusRectColor = value;
+    d->notice("FocusRectColor");
+    d->shownOutdated();
+}
 
 void CellGrid::setFocusRectHide(bool value)
 {

@@ -49,6 +49,12 @@ QSize CellGridPrivate::surface() const
 
 QSize CellGrid::surfaceSize() const { return d->surface(); }
 
+QSize CellGridPrivate::bufferSize() const
+{
+    const QSize s = surface();
+    return s.isEmpty() ? QSize(1, 1) : s;
+}
+
 void CellGridPrivate::layoutChildren()
 {
     const int b = borderWidth(*this);
@@ -56,8 +62,13 @@ void CellGridPrivate::layoutChildren()
     const QSize s = surface();
     hBar->setGeometry(b, b + s.height(), s.width(), extent);
     vBar->setGeometry(b + s.width(), b, extent, s.height());
-    if (buffer.size() != s) {
-        QImage resized(s.isEmpty() ? QSize(1, 1) : s, QImage::Format_RGB32);
+    // The buffer has as many pixels as the screen shows there, so that text
+    // and lines stay sharp on a screen of more than one pixel per unit.
+    const qreal ratio = q->devicePixelRatioF();
+    const QSize pixels = bufferSize() * ratio;
+    if (buffer.size() != pixels || buffer.devicePixelRatio() != ratio) {
+        QImage resized(pixels, QImage::Format_RGB32);
+        resized.setDevicePixelRatio(ratio);
         resized.fill(ole(backColorBkg));
         if (!buffer.isNull()) {
             QPainter painter(&resized);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QScrollBar;
@@ -116,12 +117,22 @@ struct CellGridPrivate {
     bool layoutDirty = false;
     bool scrollDirty = false;
     bool inPaint = false;
-    QImage buffer;
+    QImage buffer;                    // at the screen's device pixel ratio
+    // What the back buffer shows, so that a vertical scroll can move it: valid
+    // after a complete paint, until a change goes unpainted; the top row of the
+    // view, the right edge of the drawn columns, whether the focus frame was left out.
+    struct Shown {
+        bool valid = false;
+        int top = 0;
+        int rightEdge = 0;
+        bool focusHidden = false;
+    } shown;
 
     // ---- Scroll bars --------------------------------------------------------
     QScrollBar* hBar;
     QScrollBar* vBar;
     GridScrollBar bars[2];
+    int wheelRest[2] = {0, 0};        // wheel units not yet a whole notch, per bar
 
     // ---- Mouse --------------------------------------------------------------
     int mouseRow = -1, mouseCol = -1;
@@ -210,6 +221,7 @@ struct CellGridPrivate {
 
     // ---- Layout (cellgrid_layout.cpp) ----------------------------------------
     QSize surface() const;
+    QSize bufferSize() const;                    // the surface, at least one pixel
     void calcMetrics();
     int headerHeight() const;
     void rowAutoHeight(int row);
@@ -237,11 +249,18 @@ struct CellGridPrivate {
     bool sbVisible(int bar) const;
     void sbSetVisible(int bar, bool show);
     void scrollAction(int bar, int action, int step);
+    void wheelTurn(int bar, int delta, int step);
     void onBarAction(int bar, int qtAction);
     void onBarReleased(int bar);
 
     // ---- Painting (cellgrid_paint.cpp, cellgrid_header.cpp) -------------------
     void drawGrid(bool enabled, bool hideFocusRect);
+    void paintGrid(bool enabled, bool hideFocusRect, std::optional<QRect> band);
+    void drawScrolled();                         // after a move of the vertical bar alone
+    // A setting that shows from the next paint on: until then a scroll may not
+    // move the picture, which would keep the old look.
+    void shownOutdated() { shown.valid = false; }
+    int rowNumberGutter(int lastInView) const;
     void drawCheckBox(platform::Canvas& canvas, QRect k, bool checked);
     void drawCellButton(platform::Canvas& canvas, QRect& rect, int state);
     bool drawPicture(platform::Canvas& canvas, int row, int col, int y, int h);   // false: the cell has none

@@ -1,6 +1,7 @@
 // cellgrid_paint.cpp — DrawGrid: [Entry] guard and preparation  [Rows] row
 // numbers, backgrounds, selection  [Cells] check boxes, buttons, progress
-// bars, text  [Closing] totals line, vertical lines, focus rectangle.
+// bars, text  [Closing] totals line, vertical lines, focus rectangle
+// [Scrolled] a vertical scroll moves the picture and paints the rows it uncovers.
 // NOTE: everything goes into the back buffer; paintEvent only copies it, so
 // the positions written here (RowFirstVisible, LeftPx, ...) are fresh when
 // DrawGrid returns.
@@ -13,6 +14,9 @@
 #include "platform/units.h"
 
 #include <QFontMetrics>
+
+#include <cmath>
+#include <cstring>
 
 namespace vantrel::controls::grid {
 
@@ -119,7 +123,19 @@ void CellGridPrivate::drawImage(Canvas& canvas, int index, int x, int y, bool se
     }
 }
 
-void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
+void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect) { paintGrid(enabled, hideFocusRect, std::nullopt); }
+
+int CellGridPrivate::rowNumberGutter(int lastInView) const
+{
+    if (!showRowNumbers)
+        return 0;
+    const int n = showRowNumbersVary ? lastInView + 1 : model.LastRow() + 1;
+    return std::max(19, QFontMetrics(font).horizontalAdvance(QString::number(n)) + 5);
+}
+
+// band: the part of the rows area to paint when a scroll has moved the rest
+// of the picture into place; without it the whole surface is painted.
+void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<QRect> band)
 {
     // 1. Entry.
     if (inPaint)
@@ -127,6 +143,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     inPaint = true;
     layoutDirty = !enabled;
     if (!enabled) {
+        shown.valid = false;
         inPaint = false;
         return;
     }
@@ -148,16 +165,32 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
         gutter = oleColorToRGB(platform::vbButtonFace);
     const Rgb gutterLine = colorShift(gutter, -40);
     const int perPage = rowsPerPage();
-    buffer.fill(ole(backColorBkg));
+    const QSize size = bufferSize();
+    const int surfaceW = size.width(), surfaceH = size.height();
+    if (!band)
+        buffer.fill(ole(backColorBkg));
     Canvas canvas(&buffer);
     canvas.setFont(font);
-    const int surfaceW = buffer.width(), surfaceH = buffer.height();
+    // Inside a band every drawing is clipped to it, so that what lies around
+    // keeps the pixels the scroll moved there.
+    const auto clip = [&](const QRect& r) { canvas.setClipRect(band ? r & *band : r); };
+    const auto unclip = [&] {
+        if (band)
+            canvas.setClipRect(*band);
+        else
+            canvas.clearClip();
+    };
+    if (band) {
+        unclip();
+        canvas.fillRect(*band, ole(backColorBkg));
+    }
     const int lastRow = model.LastRow();
 
     // 3. Empty grid.
     if (lastRow == -1) {
         drawCaption(canvas);
         drawHeaders(canvas, false);
+        shown.valid = false;
         inPaint = false;
         q->update();
         emit q->RequestRowData(-1);
@@ -189,17 +222,15 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     }
 
     // 5. Gutter width.
-    if (showRowNumbers) {
-        const int n = showRowNumbersVary ? lastInView + 1 : lastRow + 1;
-        rowNumberWidth = std::max(19, canvas.textExtent(QString::number(n)).width() + 5);
-    } else {
-        rowNumberWidth = 0;
-    }
+    rowNumberWidth = rowNumberGutter(lastInView);
 
-    // 6. Caption and headers.
-    drawCaption(canvas);
-    const int rightEdge = drawHeaders(canvas, false);
-    canvas.setFont(font);
+    // 6. Caption and headers; a vertical scroll leaves them as they are.
+    if (!band) {
+        drawCaption(canvas);
+        shown.rightEdge = drawHeaders(canvas, false);
+        canvas.setFont(font);
+    }
+    const int rightEdge = shown.rightEdge;
 
     // 7. Parity of the first drawn row.
     const int firstDrawn = nextVisibleRow(firstVisible);
@@ -209,17 +240,14 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     const bool multi = model.MultiSelect() > 0;
     const Rgb backRgb = oleColorToRGB(backColor);
     QFont currentFont = font;
-    int y = headerBottom;
-    int r = firstVisible;
-    // NOTE: hidden rows are stepped over through the model's index of visible
-    // rows, so that a filter hiding most rows costs no more than a full view.
-    for (r = firstDrawn; r <= lastRow; r = nextVisibleRow(r + 1)) {
+    // A row touches the pixels from its grid line (half its width above its
+    // top) to one line below its bottom, where its background reaches.
+    const int reach = gridLineWidth + 1;
+    const auto drawRow = [&](int r, int y, int h, bool rowParity) {
         const bool groupHeader = model.RowGroupHeader(r) != 0;
-        parity = !parity;
-        const int h = model.rowHeightPx(r);
         const std::uint16_t rowFlags = model.rowFlags(r);
         const bool selected = (rowFlags & RowFlagSelected) && (multi || focusRowHighlight);
-        const Rgb normal = (backColorEvenRowsEnabled && !parity) ? oleColorToRGB(backColorEvenRows) : backRgb;
+        const Rgb normal = (backColorEvenRowsEnabled && !rowParity) ? oleColorToRGB(backColorEvenRows) : backRgb;
         if (showRowNumbers) {
             drawRect(canvas, fromLTRB(0, y, rowNumberWidth, y + h), gutter, true);
             canvas.setTextColor(ole(foreColorHdr));
@@ -259,7 +287,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
             if (!columnDrawn(j))
                 continue;
             const QRect cell = fromLTRB(x, y, x + w, y + h);
-            canvas.setClipRect(cell);
+            clip(cell);
             const CellFormat& format = model.cellFormat(r, c);
             if (!selected) {
                 if (format.BackColor != backColor)
@@ -290,7 +318,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                                                     checkBoxSize, rowNumberWidth);
                     drawCheckBox(canvas, k, cellFlags & CellFlagChecked);
                 }
-                canvas.clearClip();
+                unclip();
                 x += w;
                 if (x > surfaceW)
                     break;
@@ -348,7 +376,7 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
                 placeCellImage(canvas, column, std::abs(cellImage), y, h, t, selected && applySelectionToImages);
             canvas.setTextColor(textColour);
             paintText(canvas, text, t, flags);
-            canvas.clearClip();
+            unclip();
             x += w;
             if (x > surfaceW)
                 break;
@@ -357,10 +385,25 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
             drawLine(canvas, rowNumberWidth, y, rightEdge, y, gridRgb, gridLineWidth);
         if (showRowNumbers)
             drawLine(canvas, 0, y, rowNumberWidth, y, gutterLine, gridLineWidth);
+    };
+    int y = headerBottom;
+    int r = firstVisible;
+    int focusTop = -1;   // where the current row starts, once the rows reach it
+    // NOTE: hidden rows are stepped over through the model's index of visible
+    // rows, so that a filter hiding most rows costs no more than a full view.
+    for (r = firstDrawn; r <= lastRow; r = nextVisibleRow(r + 1)) {
+        parity = !parity;
+        const int h = model.rowHeightPx(r);
+        if (focusTop == -1 && row >= firstVisible && r >= row)
+            focusTop = y;
+        if (!band || (y - reach < band->top() + band->height() && y + h + reach > band->top()))
+            drawRow(r, y, h, parity);
         y += h;
         if (y > surfaceH)
             break;
     }
+    if (focusTop == -1 && row >= firstVisible && r > lastRow)
+        focusTop = y;
 
     // 9. Rows drawn.
     const int rowLastVisible = std::min(r, lastRow);
@@ -406,9 +449,10 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
         drawLine(canvas, x, headerBottom, x, bottom, gridRgb, gridLineWidth);
     }
 
-    // 12. Focus rectangle.
+    // 12. Focus rectangle, at the top the row walk found: what it costs does
+    // not grow with the distance from the view to the current row.
     if (row != -1 && focusRectMode != 0 && !hideFocusRect) {
-        const int yr = rowTop(row, firstVisible);
+        const int yr = focusTop;
         if (yr != -1) {
             const int hr = model.rowHeightPx(row);
             QRect f;
@@ -438,10 +482,65 @@ void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect)
     }
 
     // 13. Finish.
-    q->update();
+    if (band)
+        q->update(band->translated(q->surfaceOrigin()));
+    else
+        q->update();
+    shown.valid = true;
+    shown.top = firstVisible;
+    shown.focusHidden = hideFocusRect;
     inPaint = false;
     if (atEnd)
         emit q->RequestRowData(rowLastVisible);
+}
+
+// The vertical position moved and nothing else changed since the last paint:
+// the rows still in view keep their pixels, moved by as much as the rows
+// scrolled past are high, and only the rows uncovered are painted; the widget
+// moves what it shows the same way. Whatever cannot be moved so (a jump past
+// the surface, a gutter that changes width, even and odd rows that would
+// swap their colours past hidden rows, a fractional pixel ratio) is painted whole.
+void CellGridPrivate::drawScrolled()
+{
+    const int top = sbValue(1);
+    const int area = bufferSize().height() - headerBottom;
+    const qreal ratio = buffer.devicePixelRatio();
+    const int from = model.visibleIndexOf(shown.top), to = model.visibleIndexOf(top);
+    const int count = model.visibleRowCount();
+    bool movable = drawEnabled && !inPaint && shown.valid && !shown.focusHidden && area > 0 && from < count && to < count
+                   && ratio == std::floor(ratio) && ratio == q->devicePixelRatioF()
+                   && buffer.size() == bufferSize() * ratio
+                   && rowNumberGutter(std::min(top + rowsPerPage(), model.LastRow())) == rowNumberWidth;
+    int moved = 0;   // pixels the rows go up; negative: down
+    for (int i = std::min(from, to); movable && i < std::max(from, to); ++i) {
+        moved += model.rowHeightPx(model.visibleRowAt(i));
+        movable = moved < area;
+    }
+    if (to < from)
+        moved = -moved;
+    // A row keeps its colour when its place among the drawn rows changes by
+    // as much as the index of the first one does, up to an even number.
+    if (movable && ((model.visibleRowAt(from) + model.visibleRowAt(to) + (to - from)) & 1) != 0)
+        movable = false;
+    if (!movable) {
+        drawGrid(drawEnabled, false);
+        return;
+    }
+    const int width = bufferSize().width();
+    const int shift = std::abs(moved);
+    const int pixelRatio = int(ratio);
+    const qsizetype line = buffer.bytesPerLine();
+    uchar* rows = buffer.bits() + qsizetype(headerBottom) * pixelRatio * line;
+    const qsizetype kept = qsizetype(area - shift) * pixelRatio * line;
+    const qsizetype offset = qsizetype(shift) * pixelRatio * line;
+    if (moved > 0)
+        std::memmove(rows, rows + offset, std::size_t(kept));
+    else
+        std::memmove(rows + offset, rows, std::size_t(kept));
+    q->scroll(0, -moved, QRect(q->surfaceOrigin() + QPoint(0, headerBottom), QSize(width, area)));
+    const QRect band = moved > 0 ? QRect(0, headerBottom + area - shift, width, shift)
+                                 : QRect(0, headerBottom, width, shift);
+    paintGrid(drawEnabled, false, band);
 }
 
 } // namespace vantrel::controls::grid

@@ -139,9 +139,12 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
             const int index = model.visibleIndexOf(position);
             sbSetValue(1, std::max(sbMin(1), index - step <= 0 ? 0 : model.visibleRowAt(index - step)));
         } else {
-            int j = position - 1;
-            while (j >= 0 && (!colAt(j).Visible || colAt(j).Locked))
+            int j = position;
+            for (int n = 0; n < step && j >= 0; ++n) {
                 --j;
+                while (j >= 0 && (!colAt(j).Visible || colAt(j).Locked))
+                    --j;
+            }
             sbSetValue(0, std::max(sbMin(0), j < 0 ? 0 : j));
         }
         break;
@@ -154,9 +157,12 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
             const int target = index + step >= count ? sbMax(1) : model.visibleRowAt(index + step);
             sbSetValue(1, std::min(sbMax(1), target));
         } else {
-            int j = position + 1;
-            while (j < cols() && (!colAt(j).Visible || colAt(j).Locked))
+            int j = position;
+            for (int n = 0; n < step && j < cols(); ++n) {
                 ++j;
+                while (j < cols() && (!colAt(j).Visible || colAt(j).Locked))
+                    ++j;
+            }
             sbSetValue(0, std::min(sbMax(0), j >= cols() ? sbMax(0) : j));
         }
         break;
@@ -187,7 +193,9 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
     if (before[0] == sbValue(0) && before[1] == sbValue(1))
         return;
     updateCell(false);
-    if (paint)
+    if (paint && bar == 1)
+        drawScrolled();
+    else if (paint)
         drawGrid(drawEnabled, false);
     emit q->Scroll();
 }
@@ -217,14 +225,32 @@ void CellGridPrivate::onBarReleased(int bar)
     scrollAction(bar, EndScroll, 1);
 }
 
+// Each notch of 120 units (a touchpad's small steps added up) scrolls three
+// rows, or one column; turning the other way drops what was added up.
+void CellGridPrivate::wheelTurn(int bar, int delta, int step)
+{
+    constexpr int Notch = 120;
+    int& rest = wheelRest[bar];
+    if (rest != 0 && (delta > 0) != (rest > 0))
+        rest = 0;
+    rest += delta;
+    const int notches = rest / Notch;
+    rest -= notches * Notch;
+    if (notches != 0)
+        scrollAction(bar, notches > 0 ? LineUp : LineDown, step * std::abs(notches));
+}
+
+// The vertical wheel scrolls the rows, or with Ctrl the columns; a wheel
+// turned sideways scrolls the columns.
 void CellGrid::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
-    if (delta == 0)
-        return;
-    const bool horizontal = event->modifiers() & Qt::ControlModifier;
-    d->scrollAction(horizontal ? 0 : 1, delta >= 0 ? LineUp : LineDown, 3);
     event->accept();
+    const QPoint delta = event->angleDelta();
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (delta.y() != 0)
+        d->wheelTurn(ctrl ? 0 : 1, delta.y(), ctrl ? 1 : 3);
+    if (delta.x() != 0)
+        d->wheelTurn(0, delta.x(), 1);
 }
 
 } // namespace vantrel::controls::grid

@@ -4,7 +4,9 @@
 #include "controls/grid/gridtheme.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -245,4 +247,55 @@ TEST_F(GridPaint, MultiSelectZeroLeavesOnlyTheCurrentRowSelected)
     grid.setMultiSelect(0);
     EXPECT_EQ(grid.model().SelectedCount(), 1);
     EXPECT_TRUE(grid.model().RowSelected(1));
+}
+
+// The pixel ratio of the screens is fixed when the application starts, so
+// the test runs itself again in a process whose screens have two pixels a
+// unit, and checks there that text is drawn in every pixel (a picture of one
+// pixel a unit shown twice as large is made of blocks of 2 x 2 alike pixels)
+// and that a scroll moves whole device pixels.
+TEST(GridPixelRatio, TwoPixelsAUnitDrawSharpAndScroll)
+{
+    if (qApp->devicePixelRatio() != 2) {
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) << "the platform ignores QT_SCALE_FACTOR";
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=GridPixelRatio.TwoPixelsAUnitDrawSharpAndScroll")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        return;
+    }
+    CellGrid grid;
+    test::showGridForTest(grid, QSize(300, 200));
+    grid.setRedraw(false);
+    grid.model().AddColumn(QStringLiteral("A"), 3000);
+    for (int r = 0; r < 40; ++r)
+        grid.model().AddRow(QStringLiteral("WAVE sharp %1").arg(r));
+    grid.setRedraw(true);
+    EXPECT_EQ(grid.backBuffer().size(), grid.surfaceSize() * 2);
+
+    const QImage shown = grid.grab().toImage();
+    ASSERT_EQ(shown.devicePixelRatio(), 2);
+    const QRect e = grid.ColExtent(0);
+    const QRect cell = QRect(grid.surfaceOrigin() + QPoint(e.left(), grid.RowTop(0)),
+                             QSize(e.width(), grid.model().rowHeightPx(0)));
+    int unlike = 0;
+    for (int y = 2 * cell.top(); y < 2 * cell.bottom(); y += 2)
+        for (int x = 2 * cell.left(); x < 2 * cell.right(); x += 2)
+            if (shown.pixel(x, y) != shown.pixel(x + 1, y) || shown.pixel(x, y) != shown.pixel(x, y + 1))
+                ++unlike;
+    EXPECT_GT(unlike, 20) << "the text has detail finer than a unit";
+
+    const QPoint at(50, 100);
+    QWheelEvent down(at, grid.mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&grid, &down);
+    ASSERT_EQ(grid.ScrollValue(1), 3);
+    const QImage scrolled = grid.backBuffer().copy();
+    grid.DrawGrid(true, false);
+    EXPECT_TRUE(scrolled == grid.backBuffer()) << "a scroll gives what a whole paint gives";
 }

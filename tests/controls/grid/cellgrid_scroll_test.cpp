@@ -1,0 +1,242 @@
+#include "controls/grid/cellgrid.h"
+#include "gridtestfont.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace vantrel::controls::grid;
+
+namespace {
+
+// Collects the regions the grid is asked to paint on the screen.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Where two pictures first differ; empty when they are the same.
+std::string firstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return "at " + std::to_string(x) + "," + std::to_string(y);
+    return {};
+}
+
+class GridScrolling : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+
+    // A new grid of 200 rows and five columns, shown.
+    void reset()
+    {
+        grid = std::make_unique<CellGrid>();
+        test::showGridForTest(*grid, QSize(400, 300));
+        grid->setRedraw(false);
+        auto& m = grid->model();
+        m.AddColumn(QStringLiteral("Rule"), 1500);
+        m.AddColumn(QStringLiteral("On"), 600, 5, ColTypeBoolean);
+        m.AddColumn(QStringLiteral("Value"), 1500);
+        m.AddColumn(QStringLiteral("Note"), 1500);
+        m.AddColumn(QStringLiteral("More"), 1500);
+        for (int r = 0; r < 200; ++r)
+            m.AddRow(QStringLiteral("rule%1\t%2\tv%1\t%3\tm%1").arg(r).arg(r % 2).arg(r % 3 == 0 ? "third" : "other"));
+        grid->setRedraw(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    }
+
+    void wheel(QPoint angle, Qt::KeyboardModifiers mods = {})
+    {
+        const QPoint at(50, 100);
+        QWheelEvent event(at, grid->mapToGlobal(at), {}, angle, Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.get(), &event);
+    }
+
+    QScrollBar* bar(Qt::Orientation orientation)
+    {
+        for (QScrollBar* b : grid->findChildren<QScrollBar*>())
+            if (b->orientation() == orientation)
+                return b;
+        return nullptr;
+    }
+
+    int rowHeight() { return grid->model().rowHeightPx(0); }
+
+    std::unique_ptr<CellGrid> grid;
+};
+
+} // namespace
+
+TEST_F(GridScrolling, WheelAddsUpItsStepsToNotchesOfThreeRows)
+{
+    struct Case { std::vector<int> deltas; int top; };
+    const Case cases[] = {
+        {{-30, -30, -30}, 0},            // three quarters of a notch move nothing yet
+        {{-30, -30, -30, -30}, 3},       // the fourth makes a notch
+        {{-240}, 6},                     // two notches at once
+        {{-90, 60, -120}, 3},            // turning back drops what was added up
+        {{-120, -120, 120}, 3},
+    };
+    for (const Case& c : cases) {
+        bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMinimum);
+        wheel(QPoint(0, 120));   // a turn upwards at the top: nothing left over downwards
+        for (int delta : c.deltas)
+            wheel(QPoint(0, delta));
+        EXPECT_EQ(grid->ScrollValue(1), c.top) << ::testing::PrintToString(c.deltas);
+    }
+}
+
+TEST_F(GridScrolling, SidewaysWheelScrollsColumns)
+{
+    ASSERT_TRUE(grid->ScrollVisible(0));
+    wheel(QPoint(-120, 0));
+    EXPECT_EQ(grid->ScrollValue(0), 1);
+    EXPECT_EQ(grid->ScrollValue(1), 0) << "the rows stay";
+    wheel(QPoint(-240, 0));
+    EXPECT_EQ(grid->ScrollValue(0), 3);
+    wheel(QPoint(120, 0));
+    EXPECT_EQ(grid->ScrollValue(0), 2);
+    wheel(QPoint(0, -120), Qt::ControlModifier);
+    EXPECT_EQ(grid->ScrollValue(0), 3) << "Ctrl turns the vertical wheel to the columns";
+}
+
+// Frozen columns stay while the others scroll, and painting, the headers, the
+// hit tests and the column extents agree on where every column is.
+TEST_F(GridScrolling, FrozenColumnsStayAndEveryPartAgreesWhereColumnsAre)
+{
+    grid->setFreezeAtCol(0);
+    grid->setGridColor(0x0000FF);
+    wheel(QPoint(-240, 0));
+    ASSERT_EQ(grid->ScrollValue(0), 3);
+    const CellGridModel& m = grid->model();
+    EXPECT_EQ(grid->ColExtent(1).left(), grid->RowNumberWidth() - 1) << "scrolled out";
+    EXPECT_EQ(grid->ColExtent(2).left(), grid->RowNumberWidth() - 1) << "scrolled out";
+    const QRect third = grid->ColExtent(3);
+    EXPECT_EQ(third.left(), grid->RowNumberWidth() + m.ColWidthPx(0));
+    EXPECT_EQ(m.ColLeftPx(3) + grid->RowNumberWidth(), third.left()) << "the header";
+    const QPoint over = grid->surfaceOrigin() + QPoint(third.left() + 10, grid->RowTop(1) + 4);
+    QTest::mouseMove(grid.get(), over);
+    EXPECT_EQ(grid->MouseCol(), 3);
+    const QImage& image = grid->backBuffer();
+    const int y = grid->RowTop(1) + 4;
+    EXPECT_EQ(QColor(image.pixel(third.left(), y)), QColor(255, 0, 0)) << "the line after the frozen column";
+    EXPECT_EQ(QColor(image.pixel(third.left() - 1, y)), QColor(255, 0, 0)) << "is twice as wide";
+}
+
+// After every scroll the picture is what a whole new paint makes, and the
+// screen shows it; a step of a few rows paints only the rows it uncovers.
+TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
+{
+    struct Look { const char* name; std::function<void(CellGrid&)> set; };
+    const Look looks[] = {
+        {"plain", [](CellGrid&) {}},
+        {"row numbers, wide lines, framed current row", [](CellGrid& g) {
+             g.setShowRowNumbers(true);
+             g.setGridLineWidth(3);
+             g.setFocusRectMode(1);
+             g.setFocusRectStyle(1);
+             g.model().RowColSet(6, 0);
+         }},
+        {"rows of several heights, hidden rows", [](CellGrid& g) {
+             for (int r = 0; r < 200; r += 7)
+                 g.model().setRowHeight(r, 31);
+             for (int r = 2; r < 200; r += 5)
+                 g.model().setRowVisible(r, false);
+         }},
+        {"totals line", [](CellGrid& g) { g.setTotalsLineShow(true); }},
+        // Settings that wait for the next paint: the next scroll paints them everywhere.
+        {"colours set without a repaint", [](CellGrid& g) {
+             g.setFocusRectMode(1);
+             g.model().RowColSet(8, 0);
+             g.setBackColorEvenRows(0x00FFFF);
+             g.setFocusRectColor(0xFF00FF);
+         }},
+        {"frame left out while the grid has no focus", [](CellGrid& g) {
+             g.setFocusRectMode(1);
+             g.model().RowColSet(8, 0);
+             g.DrawGrid(true, true);
+         }},
+    };
+    using Step = std::function<void()>;
+    const std::pair<const char*, Step> steps[] = {
+        {"wheel down", [this] { wheel(QPoint(0, -120)); }},
+        {"wheel down", [this] { wheel(QPoint(0, -120)); }},
+        {"page down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"wheel up", [this] { wheel(QPoint(0, 120)); }},
+        {"page up", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepSub); }},
+        {"arrow down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"to the end", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMaximum); }},
+        {"wheel up at the end", [this] { wheel(QPoint(0, 120)); }},
+        {"wheel down to the end", [this] { wheel(QPoint(0, -120)); }},
+    };
+    for (const Look& look : looks) {
+        reset();
+        look.set(*grid);
+        // Each step starts from a whole paint, which its result is compared
+        // with, so steps in a row come out the same as well.
+        for (const auto& [name, step] : steps) {
+            SCOPED_TRACE(std::string(look.name) + ", " + name + ", from row " + std::to_string(grid->ScrollValue(1)));
+            QApplication::processEvents();
+            const int before = grid->ScrollValue(1);
+            PaintedRegions regions(*grid);
+            step();
+            QApplication::processEvents();
+            const QImage scrolled = grid->backBuffer().copy();
+            const QRect surface(grid->surfaceOrigin(), grid->surfaceSize());
+            const QImage screen = grid->screen()->grabWindow(grid->winId(), surface.x(), surface.y(), surface.width(),
+                                                            surface.height()).toImage().convertToFormat(scrolled.format());
+            EXPECT_EQ(firstDifference(screen, scrolled), "") << "the screen shows the picture";
+            grid->DrawGrid(true, false);
+            ASSERT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
+            if (std::string(look.name) == "plain" && std::abs(grid->ScrollValue(1) - before) <= 5) {
+                const int moved = std::abs(grid->ScrollValue(1) - before) * rowHeight();
+                // Qt paints the grid under its scroll bars as they move.
+                EXPECT_LE((regions.painted & surface).boundingRect().height(), moved) << "only the uncovered rows";
+            }
+        }
+    }
+}
+
+// The current row far below the view: the frame is not drawn, and it is
+// back around the row once the view reaches it.
+TEST_F(GridScrolling, FocusFrameFollowsTheCurrentRowIntoView)
+{
+    grid->setFocusRectColor(0xFF0000);
+    grid->setFocusRectMode(1);
+    grid->setFocusRectStyle(2);
+    grid->model().RowColSet(150, 0);
+    for (int r = 0; r < 150; r += 3)
+        grid->model().setRowVisible(r, false);
+    bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMinimum);
+    const QImage& image = grid->backBuffer();
+    const auto framed = [&](int top) { return QColor(image.pixel(30, top + 1)) == QColor(0, 0, 255); };
+    for (int y = grid->HeaderBottom(); y < grid->surfaceSize().height() - 1; ++y)
+        ASSERT_FALSE(framed(y)) << y;
+    bar(Qt::Vertical)->setSliderPosition(148);
+    ASSERT_EQ(grid->ScrollValue(1), 148);
+    const int top = grid->RowTop(150);
+    ASSERT_LT(top, grid->surfaceSize().height());
+    EXPECT_TRUE(framed(top));
+}
