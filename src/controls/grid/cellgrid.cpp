@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -1023,13 +1024,23 @@ bool CellGrid::event(QEvent* event)
     return handled;
 }
 
-void CellGrid::paintEvent(QPaintEvent*)
+// Only the parts asked for are copied from the buffer (after a scroll, the
+// rows it uncovered); what the buffer does not cover, beside the scroll bars,
+// takes the background colour.
+void CellGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QPoint origin = surfaceOrigin();
-    painter.fillRect(rect(), d->ole(d->backColorBkg));
-    if (!d->buffer.isNull())
-        painter.drawImage(origin, d->buffer);
+    const qreal ratio = d->buffer.devicePixelRatio();
+    const QRect surface(origin, d->buffer.deviceIndependentSize().toSize());
+    for (const QRect& part : event->region()) {
+        const QRect shown = part & surface;
+        const QRectF from(QPointF(shown.topLeft() - origin) * ratio, QSizeF(shown.size()) * ratio);
+        if (!shown.isEmpty())
+            painter.drawImage(shown, d->buffer, from);
+    }
+    for (const QRect& part : event->region() - surface)
+        painter.fillRect(part, d->ole(d->backColorBkg));
     if (origin.x() > 0) {
         platform::Canvas canvas(painter);
         const QRect all = rect();

@@ -278,8 +278,11 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
             drawRect(canvas, fromLTRB(rowNumberWidth, y + 1, rightEdge, y + h + 1), normal, true);
         }
 
+        // The cells lie inside the row: a row that reaches into the band only
+        // with its line or its background needs none of them drawn.
+        const bool cells = !band || (y < band->top() + band->height() && y + h > band->top());
         int x = rowNumberWidth;
-        for (int j = 0; j < cols(); ++j) {
+        for (int j = 0; cells && j < cols(); ++j) {
             const int c = model.ColOrder(j);
             const ColumnRecord& column = model.column(c);
             const int w = column.WidthPx;
