@@ -8,8 +8,10 @@
 #include "controls/grid/cellgrid.h"
 
 #include "controls/grid/cellgrid_p.h"
+#include "controls/grid/cellgridtooltip.h"
 #include "platform/inputcodes.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -564,8 +566,12 @@ void CellGrid::enterEvent(QEnterEvent*)
     }
 }
 
+// The pointer that goes onto the grid's own tooltip has not left the grid;
+// the tooltip says when it leaves from there.
 void CellGrid::leaveEvent(QEvent*)
 {
+    if (d->toolTip->isVisible() && d->toolTip->geometry().contains(QCursor::pos()))
+        return;
     d->mouseLeft();
 }
 

@@ -6,7 +6,10 @@
 namespace vantrel::controls::grid {
 
 // The window of a cell tooltip: a frameless top-level tool tip on the grid's
-// screen that never takes the mouse or the focus and shows one text.
+// screen that never takes the focus and shows one text. It lies over the
+// cell the pointer rests on, and some window systems give it the pointer
+// whatever it asks: what the pointer does on it goes on to the grid, as if
+// the tooltip were not there.
 class CellGridToolTip : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +19,7 @@ public:
     QString text() const { return m_text; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

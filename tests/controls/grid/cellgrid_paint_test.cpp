@@ -4,6 +4,8 @@
 #include "controls/grid/gridtheme.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <QWheelEvent>
@@ -176,6 +178,7 @@ TEST_F(GridPaint, CellToolTipShowsItsWholeText)
     const QString text = QStringLiteral("alpha alpha beta");
     grid.model().setCellText(0, 1, text);
     const QRect e = grid.ColExtent(1);
+    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(grid.ColExtent(0).left() + 5, grid.RowTop(0) + 5));
     QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5));
     QWidget* tip = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -194,6 +197,42 @@ TEST_F(GridPaint, CellToolTipShowsItsWholeText)
     EXPECT_GE(lastInk, textLeft + QFontMetrics(test::gridTestFont()).horizontalAdvance(text) - 3)
         << "the last word is drawn";
     EXPECT_LE(tip->height(), grid.model().rowHeightPx(0) + 1) << "one line: the row's height and its frame";
+}
+
+// The tooltip lies over the cell under the pointer, and on X11 it takes the
+// pointer from the grid: the grid is left and the tooltip gets the moves.
+TEST_F(GridPaint, PointerOnTheToolTipStillPointsAtTheGrid)
+{
+    grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
+    const QPoint first = grid.surfaceOrigin() + QPoint(grid.ColExtent(0).left() + 5, grid.RowTop(0) + 5);
+    const QRect e = grid.ColExtent(1);
+    QTest::mouseMove(&grid, first);
+    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5));
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    QTest::qWait(1700);
+    ASSERT_TRUE(tip->isVisible());
+    int leaves = 0, moves = 0;
+    QObject::connect(&grid, &CellGrid::MouseLeave, [&] { ++leaves; });
+    QObject::connect(&grid, &CellGrid::MouseMove, [&](int&, int&, float&, float&) { ++moves; });
+
+    QCursor::setPos(tip->geometry().center());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&grid, &leave);
+    EXPECT_TRUE(tip->isVisible()) << "onto the tooltip is not off the grid";
+    QEvent offTip(QEvent::Leave);
+    QApplication::sendEvent(tip, &offTip);
+    EXPECT_EQ(leaves, 0) << "off the tooltip, still on the grid";
+
+    const QPoint other = grid.mapToGlobal(first);
+    QMouseEvent move(QEvent::MouseMove, tip->mapFromGlobal(other), other, Qt::NoButton, {}, {});
+    QApplication::sendEvent(tip, &move);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(grid.MouseCol(), 0);
+    EXPECT_FALSE(tip->isVisible()) << "the move onto another cell reached the grid";
 }
 
 TEST_F(GridPaint, PressDuringTheDelayCancelsTheToolTip)
