@@ -1,11 +1,14 @@
 // The grid widget at 10k, 100k and 1M rows of 6 columns, offscreen, in a
 // viewport of about 40 rows: painting one screen at the top, the middle and
-// the end and with 99.99% of the rows filtered out; 100 page-downs; 100
-// wheel steps; ColWidthAutoSize. The peer, on the same data and viewport: a
-// QTableView over a QStandardItemModel (painting one screen, the same page
-// and wheel steps). Each step lets the pending events run, so that the
-// peer's deferred repaint is counted as ours is. Grids are built once per
-// size outside the timed part.
+// the end, at the top with the current row at the end, and with 99.99% of
+// the rows filtered out; 100 PageDown keys; 100 page steps of the scroll bar
+// (5 rows); 100 wheel notches (3 rows each); ColWidthAutoSize. The peer, on
+// the same data and viewport: a QTableView over a QStandardItemModel
+// (painting one screen, the same keys, bar page steps of the same 5 rows and
+// wheel notches). Each step lets the pending events run, so that the
+// repaints both sides defer are counted. Everything runs on the one GUI
+// thread, ours and the peer's alike (Qt's raster engine may hand large fills
+// to its own pool). Grids are built once per size outside the timed part.
 //
 //   bench_grid_view                               every size
 //   bench_grid_view --benchmark_filter='/10000$'  the smallest size only (CI)
@@ -112,7 +115,7 @@ Peer& peerOf(int rows)
     return *slot;
 }
 
-enum Where { Top, Middle, End };
+enum Where { Top, Middle, End, TopCurrentAtEnd };
 
 void sendKey(QWidget* target, Qt::Key key)
 {
@@ -120,6 +123,14 @@ void sendKey(QWidget* target, Qt::Key key)
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(target, &release);
+}
+
+QScrollBar* verticalBar(QWidget& widget)
+{
+    for (QScrollBar* bar : widget.findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical)
+            return bar;
+    return nullptr;
 }
 
 void sendWheel(QWidget* target, int delta)
@@ -130,7 +141,8 @@ void sendWheel(QWidget* target, int delta)
     QApplication::sendEvent(target, &wheel);
 }
 
-// As the user gets there: Ctrl+Home to the top, then the row made current.
+// As the user gets there: Ctrl+Home to the top, then the row made current;
+// for TopCurrentAtEnd the view is taken back to the top by the scroll bar.
 void scrollTo(CellGrid& grid, Where where)
 {
     grid.model().RowColSet(0, 0);
@@ -139,6 +151,8 @@ void scrollTo(CellGrid& grid, Where where)
     const int rows = grid.model().ItemCount();
     if (where != Top)
         grid.model().RowColSet(where == Middle ? rows / 2 : rows - 1, 0);
+    if (where == TopCurrentAtEnd)
+        verticalBar(grid)->triggerAction(QAbstractSlider::SliderToMinimum);
 }
 
 void BM_PaintScreen(benchmark::State& state, Where where)
@@ -169,6 +183,22 @@ void BM_PageDown100(benchmark::State& state)
         state.ResumeTiming();
         for (int i = 0; i < 100; ++i) {
             sendKey(&grid, Qt::Key_PageDown);
+            QApplication::processEvents();
+        }
+    }
+    state.counters["top_row"] = grid.ScrollValue(1);
+}
+
+void BM_BarPageDown100(benchmark::State& state)
+{
+    CellGrid& grid = gridOf(int(state.range(0)));
+    QScrollBar* bar = verticalBar(grid);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scrollTo(grid, Top);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i) {
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
             QApplication::processEvents();
         }
     }
@@ -224,6 +254,25 @@ void BM_PeerPageDown100(benchmark::State& state)
     }
 }
 
+// The peer scrolls by items, so its bar's page step is a number of rows:
+// the grid's 5.
+void BM_PeerBarPageDown100(benchmark::State& state)
+{
+    Peer& peer = peerOf(int(state.range(0)));
+    QScrollBar* bar = peer.view.verticalScrollBar();
+    bar->setPageStep(5);
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(0);
+        state.ResumeTiming();
+        for (int i = 0; i < 100; ++i) {
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            QApplication::processEvents();
+        }
+    }
+    state.counters["top_row"] = bar->value();
+}
+
 void BM_PeerWheel100(benchmark::State& state)
 {
     Peer& peer = peerOf(int(state.range(0)));
@@ -236,6 +285,7 @@ void BM_PeerWheel100(benchmark::State& state)
             QApplication::processEvents();
         }
     }
+    state.counters["top_row"] = peer.view.verticalScrollBar()->value();
 }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -248,12 +298,15 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_PaintScreen, top, Top)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PaintScreen, middle, Middle)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PaintScreen, end, End)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PaintScreen, top_current_at_end, TopCurrentAtEnd)->Apply(sizes);
 BENCHMARK(BM_PaintFiltered)->Apply(sizes);
 BENCHMARK(BM_PageDown100)->Apply(sizes);
+BENCHMARK(BM_BarPageDown100)->Apply(sizes);
 BENCHMARK(BM_Wheel100)->Apply(sizes);
 BENCHMARK(BM_ColWidthAutoSize)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PeerPaintScreen, top, Top)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PeerPaintScreen, middle, Middle)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PeerPaintScreen, end, End)->Apply(sizes);
 BENCHMARK(BM_PeerPageDown100)->Apply(sizes);
+BENCHMARK(BM_PeerBarPageDown100)->Apply(sizes);
 BENCHMARK(BM_PeerWheel100)->Apply(sizes);
