@@ -45,6 +45,24 @@ protected:
         return QRect(left, 0, grid.model().ColWidthPx(1) + 1, grid.HeaderBottom());
     }
 
+    // The grid's tooltip window.
+    QWidget* toolTip() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
+                return w;
+        return nullptr;
+    }
+    // A point in a cell of the first row, clear of its edges.
+    QPoint inCell(int pos) { return grid.surfaceOrigin() + QPoint(grid.ColExtent(pos).left() + 10, grid.RowTop(0) + 5); }
+    // The pointer comes from the first cell and rests on the second for the delay.
+    void restOnSecondCell()
+    {
+        QTest::mouseMove(&grid, inCell(0));
+        QTest::mouseMove(&grid, inCell(1));
+        QTest::qWait(1700);
+    }
+
     CellGrid grid;
 };
 
@@ -149,13 +167,8 @@ TEST_F(GridPaint, ProgressBarFillsItsShare)
 TEST_F(GridPaint, CellToolTipShowsOnlyForTruncatedTextAfterTheDelay)
 {
     grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
-    const QRect e = grid.ColExtent(1);
-    const QPoint over = grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5);
-    QTest::mouseMove(&grid, over);
-    QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
-            tip = w;
+    QTest::mouseMove(&grid, inCell(1));
+    QWidget* tip = toolTip();
     ASSERT_NE(tip, nullptr);
     QTest::qWait(700);
     EXPECT_FALSE(tip->isVisible()) << "not before the delay";
@@ -177,16 +190,9 @@ TEST_F(GridPaint, CellToolTipShowsItsWholeText)
 {
     const QString text = QStringLiteral("alpha alpha beta");
     grid.model().setCellText(0, 1, text);
-    const QRect e = grid.ColExtent(1);
-    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(grid.ColExtent(0).left() + 5, grid.RowTop(0) + 5));
-    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5));
-    QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
-            tip = w;
-    ASSERT_NE(tip, nullptr);
-    QTest::qWait(1700);
-    ASSERT_TRUE(tip->isVisible());
+    restOnSecondCell();
+    QWidget* tip = toolTip();
+    ASSERT_TRUE(tip && tip->isVisible());
     const QImage shown = tip->grab().toImage();
     int lastInk = -1;
     for (int x = 1; x < shown.width() - 1; ++x)
@@ -204,17 +210,9 @@ TEST_F(GridPaint, CellToolTipShowsItsWholeText)
 TEST_F(GridPaint, PointerOnTheToolTipStillPointsAtTheGrid)
 {
     grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
-    const QPoint first = grid.surfaceOrigin() + QPoint(grid.ColExtent(0).left() + 5, grid.RowTop(0) + 5);
-    const QRect e = grid.ColExtent(1);
-    QTest::mouseMove(&grid, first);
-    QTest::mouseMove(&grid, grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5));
-    QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid)
-            tip = w;
-    ASSERT_NE(tip, nullptr);
-    QTest::qWait(1700);
-    ASSERT_TRUE(tip->isVisible());
+    restOnSecondCell();
+    QWidget* tip = toolTip();
+    ASSERT_TRUE(tip && tip->isVisible());
     int leaves = 0, moves = 0;
     QObject::connect(&grid, &CellGrid::MouseLeave, [&] { ++leaves; });
     QObject::connect(&grid, &CellGrid::MouseMove, [&](int&, int&, float&, float&) { ++moves; });
@@ -227,7 +225,7 @@ TEST_F(GridPaint, PointerOnTheToolTipStillPointsAtTheGrid)
     QApplication::sendEvent(tip, &offTip);
     EXPECT_EQ(leaves, 0) << "off the tooltip, still on the grid";
 
-    const QPoint other = grid.mapToGlobal(first);
+    const QPoint other = grid.mapToGlobal(inCell(0));
     QMouseEvent move(QEvent::MouseMove, tip->mapFromGlobal(other), other, Qt::NoButton, {}, {});
     QApplication::sendEvent(tip, &move);
     EXPECT_EQ(moves, 1);
@@ -238,17 +236,13 @@ TEST_F(GridPaint, PointerOnTheToolTipStillPointsAtTheGrid)
 TEST_F(GridPaint, PressDuringTheDelayCancelsTheToolTip)
 {
     grid.model().setCellText(0, 1, QStringLiteral("a text that is much wider than its narrow column"));
-    const QRect e = grid.ColExtent(1);
-    const QPoint over = grid.surfaceOrigin() + QPoint(e.left() + 10, grid.RowTop(0) + 5);
-    QTest::mouseMove(&grid, over);
-    QTest::mousePress(&grid, Qt::LeftButton, {}, over);
-    QTest::mouseRelease(&grid, Qt::LeftButton, {}, over);
+    QTest::mouseMove(&grid, inCell(0));
+    QTest::mouseMove(&grid, inCell(1));
+    QTest::mousePress(&grid, Qt::LeftButton, {}, inCell(1));
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, inCell(1));
     QTest::qWait(1700);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowFlags() & Qt::ToolTip && w->parentWidget() == &grid) {
-            EXPECT_FALSE(w->isVisible());
-        }
-    }
+    ASSERT_NE(toolTip(), nullptr);
+    EXPECT_FALSE(toolTip()->isVisible());
 }
 
 TEST_F(GridPaint, FocusFrameAroundTheCurrentCellOrRow)
