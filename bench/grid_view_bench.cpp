@@ -255,15 +255,17 @@ void BM_PeerPageDown100(benchmark::State& state)
 }
 
 // The peer scrolls by items, so its bar's page step is a number of rows:
-// the grid's 5.
+// the grid's 5, set anew before each run because the view sets it to a
+// screenful whenever it lays itself out.
 void BM_PeerBarPageDown100(benchmark::State& state)
 {
     Peer& peer = peerOf(int(state.range(0)));
     QScrollBar* bar = peer.view.verticalScrollBar();
-    bar->setPageStep(5);
     for (auto _ : state) {
         state.PauseTiming();
         bar->setValue(0);
+        QApplication::processEvents();   // the view lays itself out, which sets the page step again
+        bar->setPageStep(5);
         state.ResumeTiming();
         for (int i = 0; i < 100; ++i) {
             bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
