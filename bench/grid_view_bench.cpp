@@ -58,6 +58,7 @@ CellGrid* makeGrid(int rows)
     grid->setFont(benchFont());
     grid->setFontHeader(benchFont());
     grid->resize(Viewport);
+    grid->setFocusRectMode(2);   // the frame around the current cell that an editable grid shows
     grid->show();
     grid->setRedraw(false);
     CellGridModel& model = grid->model();
