@@ -240,6 +240,10 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
     const bool multi = model.MultiSelect() > 0;
     const Rgb backRgb = oleColorToRGB(backColor);
     QFont currentFont = font;
+    // Whether the pixel rows from top to bottom (exclusive) meet the band.
+    const auto meetsBand = [&](int top, int bottom) {
+        return !band || (top < band->top() + band->height() && bottom > band->top());
+    };
     // A row touches the pixels from its grid line (half its width above its
     // top) to one line below its bottom, where its background reaches.
     const int reach = gridLineWidth + 1;
@@ -280,7 +284,7 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
 
         // The cells lie inside the row: a row that reaches into the band only
         // with its line or its background needs none of them drawn.
-        const bool cells = !band || (y < band->top() + band->height() && y + h > band->top());
+        const bool cells = meetsBand(y, y + h);
         int x = rowNumberWidth;
         for (int j = 0; cells && j < cols(); ++j) {
             const int c = model.ColOrder(j);
@@ -399,7 +403,7 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
         const int h = model.rowHeightPx(r);
         if (focusTop == -1 && row >= firstVisible && r >= row)
             focusTop = y;
-        if (!band || (y - reach < band->top() + band->height() && y + h + reach > band->top()))
+        if (meetsBand(y - reach, y + h + reach))
             drawRow(r, y, h, parity);
         y += h;
         if (y > surfaceH)
