@@ -9,6 +9,7 @@
 #include "app/main/checkvalue.h"
 #include "app/main/firefoxfolder.h"
 #include "app/main/ruleseditorlink.h"
+#include "app/main/windowcontrols.h"
 #include "app/mymod.h"
 #include "controls/framebox.h"
 #include "controls/listboxex.h"
@@ -199,6 +200,8 @@ void FrmVTL::Carica_Lingua()
     FrameBox[2]->setCaption(QLatin1Char(' ') + mod.T(12) + QStringLiteral("   "));
     FrameBox[3]->setCaption(QLatin1Char(' ') + mod.T(68) + QStringLiteral("   "));
     XPbtn[0]->setCaption(mod.T(53));
+    // The one word of APPLY has no room to spare in some languages.
+    fitCaptionFont(XPbtn[0]);
     XPbtn[2]->setCaption(QStringLiteral("  ") + mod.T(13));
     XPbtn[3]->setCaption(QLatin1Char(' ') + mod.T(10));
     XPbtn[4]->setCaption(mod.T(53));

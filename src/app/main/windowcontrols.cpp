@@ -1,14 +1,36 @@
 #include "app/main/windowcontrols.h"
 
 #include "app/mymod.h"
+#include "controls/xpstyle.h"
+#include "platform/canvas.h"
 #include "platform/mousepointer.h"
 #include "platform/olecolor.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 
 namespace vantrel::app {
+
+namespace {
+
+constexpr double ButtonPoints = 8.25;
+constexpr double SmallestCaptionPoints = 6;
+
+// The width of the caption's widest line as the button lays it out in font.
+int captionTextWidth(const controls::XPbtn& button, const QFont& font)
+{
+    QImage surface(1, 1, QImage::Format_RGB32);
+    platform::Canvas canvas(&surface);
+    canvas.setFont(font);
+    const int w = button.width(), h = button.height();
+    const QRect inner = platform::fromLTRB(controls::XPbtnMargin, controls::XPbtnMargin, w - controls::XPbtnMargin,
+                                           h - controls::XPbtnMargin);
+    return controls::measureCaption(canvas, button.Caption(), inner).width() - 2 * controls::captionMargin(font);
+}
+
+} // namespace
 
 QFont tahoma(double points)
 {
@@ -45,7 +67,7 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     button->setPicturePosition(buttonStyle == 4 ? 0 : 1);
     button->setShowFocusRect(false);
     button->setBackColor(platform::vbWhite);
-    button->Font().setFont(tahoma(8.25));
+    button->Font().setFont(tahoma(ButtonPoints));
     button->setMouseIcon(QCursor(Qt::PointingHandCursor));
     button->setMousePointer(platform::vbCustom);
     useProgramSounds(button);
@@ -59,6 +81,18 @@ controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize, Q
     }
     blueWhilePointedAt(button);
     return button;
+}
+
+void fitCaptionFont(controls::XPbtn* button)
+{
+    QFont font = button->Font().font();
+    double points = ButtonPoints;
+    for (; points > SmallestCaptionPoints; points -= 0.25) {
+        font.setPointSizeF(points);
+        if (captionTextWidth(*button, font) <= button->width())
+            break;
+    }
+    button->Font().setSize(points);
 }
 
 void useProgramSounds(controls::XPbtn* button)

@@ -29,6 +29,13 @@ QComboBox* makeLanguageBox(QWidget* parent);
 controls::XPbtn* makeButton(QWidget* parent, int buttonStyle, int pictureSize,
                             QStyle::StandardPixmap picture = QStyle::SP_CustomBase);
 
+// A button's caption breaks only between words, so a word wider than the
+// face is cut at its edges. The caption takes the buttons' Tahoma 8.25 or,
+// where a word of it is too wide at that size, the largest smaller size (in
+// quarter points, down to 6) at which every word stands inside the face. Set
+// after each new caption.
+void fitCaptionFont(controls::XPbtn* button);
+
 // Pointing at the button turns its text blue, leaving turns it black again.
 void blueWhilePointedAt(controls::XPbtn* button);
 

@@ -452,6 +452,22 @@ TEST_F(MainWindow, TheOptionsPagesToggleAndItsApplyStartsTheLogAfresh)
     EXPECT_NE(T(0), english);
 }
 
+TEST_F(MainWindow, TheApplyCaptionIsMadeSmallerOnlyWhereItsWordDoesNotFit)
+{
+    // In the fonts the tests run with, "APPLIQUER" is wider than the button
+    // at the buttons' 8.25 points; the next language brings that size back.
+    // The options page's APPLY has room for it.
+    const struct { const char* language; bool smaller; } cases[] = {{"FRENCH", true}, {"ENGLISH", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        MyMod().LangName = c.language;
+        window().Carica_Lingua();
+        EXPECT_EQ(window().XPbtn[0]->Caption(), T(53));
+        EXPECT_EQ(window().XPbtn[0]->Font().Size() < 8.25, c.smaller) << window().XPbtn[0]->Font().Size();
+        EXPECT_EQ(window().XPbtn[4]->Font().Size(), 8.25);
+    }
+}
+
 TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
 {
     // Which program each check needs: APPLY the 64-bit one in the portable
