@@ -106,8 +106,12 @@ void FrmVTL::XPbtn_Click(int index)
 bool FrmVTL::folderNeedsAdministrator(const QString& folder) const
 {
     // The Firefox folder needs administrator rights when this process cannot
-    // write into it.
-    const QString resolved = pf::resolvePath(folder.trimmed());
+    // write into it. A folder text off the root names no folder: the folder
+    // check refuses it.
+    const QString trimmed = folder.trimmed();
+    if (!pf::isAbsolutePath(trimmed))
+        return false;
+    const QString resolved = pf::resolvePath(trimmed);
     return pf::DirExists(resolved) && !FolderIsWritable(resolved) && !IsUserAnAdmin();
 }
 

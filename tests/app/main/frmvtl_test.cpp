@@ -618,6 +618,25 @@ TEST_F(StartedInsideFirefox, AFolderTextOffTheRootFailsTheCheckAndChangesNothing
     }
 }
 
+TEST_F(StartedInsideFirefox, AFolderTextOffTheRootAsksForNoRights)
+{
+    // The copies in the working folder cannot be changed by this user; a
+    // relative text reaches neither of them, not even to ask for more rights.
+    struct Case { const char* folder; const char* readOnly; };
+    for (const Case& c : {Case{".", "work"}, Case{"ff", "work/ff"}}) {
+        SCOPED_TRACE(c.folder);
+        window().setEditionSelected(0, true);
+        window().setFolderText(c.folder);
+        const int first = window().LstLog->ListCount();
+        {
+            const ReadOnlyFolder readOnly(paths().programFolder(), path(c.readOnly));
+            window().XPbtn_Click(0);
+        }
+        EXPECT_TRUE(requests().empty());
+        EXPECT_EQ(messagesSince(first), folderCheckErrorLines(window().Opt[0]->text(), c.folder));
+    }
+}
+
 TEST_F(StartedInsideFirefox, AHomeOffTheRootHoldsNoProfiles)
 {
     write("elsewhere/firefox", "elf");
