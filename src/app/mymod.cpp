@@ -96,7 +96,6 @@ QString GetField(const QString& text, int n, const QString& delimiter)
 }
 
 bool DirExists(const QString& path) { return pf::DirExists(path); }
-bool FileExists(const QString& path) { return pf::FileExists(path); }
 
 QString GetFolderPart(const QString& path)
 {

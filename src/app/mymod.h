@@ -71,7 +71,6 @@ QString CaricaBinario(const QString& path);
 QString GetSpecialFolder(int csidl);
 QString GetField(const QString& text, int n, const QString& delimiter);
 bool DirExists(const QString& path);
-bool FileExists(const QString& path);
 QString GetFolderPart(const QString& path);
 // Fills RuleFields with the "|" fields of line; fields the line lacks are
 // empty (at least five slots are always there).

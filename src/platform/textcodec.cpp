@@ -66,9 +66,7 @@ TextEncoding encodingOf(const QByteArray& bytes)
 QString decodeText(const QByteArray& bytes)
 {
     const QByteArray body = withoutByteOrderMark(bytes);
-    if (isValidUtf8(body))
-        return QString::fromUtf8(body);
-    return decodeWindows1252(body);
+    return encodingOf(bytes) == TextEncoding::Utf8 ? QString::fromUtf8(body) : decodeWindows1252(body);
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)
