@@ -4,6 +4,7 @@
 
 #include "controls/grid/cellgrid_p.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QValidator>
@@ -32,6 +33,10 @@ private:
 CellGridEditor::CellGridEditor(CellGridPrivate& grid, QWidget* parent) : QLineEdit(parent), m_grid(grid)
 {
     setValidator(new Entry(*this));
+    // After an edit both come once it has been validated, so till then they
+    // tell where it was made (an input method moves the caret sooner).
+    connect(this, &QLineEdit::cursorPositionChanged, this, &CellGridEditor::noteReplaced);
+    connect(this, &QLineEdit::selectionChanged, this, &CellGridEditor::noteReplaced);
 }
 
 void CellGridEditor::insertAsIs(const QString& text)
@@ -70,6 +75,23 @@ void CellGridEditor::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
+// An input method commits its text in place of the selection, or of the
+// characters around the caret it names. It moves the caret before the text
+// is validated, so the part replaced is taken here, before it acts.
+void CellGridEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!hasSelectedText()) {
+        const qsizetype size = text().size();
+        m_replacedFrom = std::clamp<qsizetype>(cursorPosition() + event->replacementStart(), 0, size);
+        m_replacedTo = std::clamp<qsizetype>(m_replacedFrom + event->replacementLength(), m_replacedFrom, size);
+    }
+    {
+        const QScopedValueRollback pinned(m_replacedPinned, true);
+        QLineEdit::inputMethodEvent(event);
+    }
+    noteReplaced();
+}
+
 void CellGridEditor::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_grid.doubleClicked();
@@ -78,20 +100,46 @@ void CellGridEditor::mouseDoubleClickEvent(QMouseEvent* event)
 
 // ---- Entry -----------------------------------------------------------------------
 
+void CellGridEditor::noteReplaced()
+{
+    if (m_replacedPinned)
+        return;
+    const bool selection = hasSelectedText();
+    m_replacedFrom = selection ? selectionStart() : cursorPosition();
+    m_replacedTo = selection ? selectionEnd() : cursorPosition();
+}
+
 void CellGridEditor::admit(QString& text, int& cursor)
 {
+    const QStringView before(m_before);
+    const qsizetype from = std::min(m_replacedFrom, before.size());
+    const qsizetype to = std::clamp(m_replacedTo, from, before.size());
+    // An entry equal to the selection it replaces leaves the text as it was
+    // but takes the selection away. (The text is also validated when the box
+    // only asks whether it is acceptable: then nothing has changed.)
+    const bool selectionKept = hasSelectedText() && selectionStart() == from && selectionEnd() == to;
+    if (text == m_before && (from == to || selectionKept))
+        return;
     // setText clears the modified flag before the change is validated; an
     // edit of the user's sets it.
-    if (isModified() && !m_asIs && text != m_before) {
-        // The characters the change brought lie between the start and the
-        // end that the text shares with the text before it.
-        const qsizetype common = std::min(text.size(), m_before.size());
-        qsizetype head = 0;
-        while (head < common && text[head] == m_before[head])
-            ++head;
-        qsizetype tail = 0;
-        while (tail < common - head && text[text.size() - 1 - tail] == m_before[m_before.size() - 1 - tail])
-            ++tail;
+    if (isModified() && !m_asIs) {
+        // What a paste, a drop or an input method brings stands where the
+        // selection or the caret was, the rest of the text as it was.
+        qsizetype head = from;
+        qsizetype tail = before.size() - to;
+        if (text.size() < head + tail || !QStringView(text).startsWith(before.left(head))
+            || !QStringView(text).endsWith(before.right(tail))) {
+            // A change of another kind (an undo, a move within the box): its
+            // characters lie between the start and the end that the text
+            // shares with the text before it.
+            const qsizetype common = std::min(text.size(), before.size());
+            head = 0;
+            while (head < common && text[head] == before[head])
+                ++head;
+            tail = 0;
+            while (tail < common - head && text[text.size() - 1 - tail] == before[before.size() - 1 - tail])
+                ++tail;
+        }
         const qsizetype brought = text.size() - head - tail;
         // A filter that fails lets nothing in.
         QString kept;
@@ -102,6 +150,8 @@ void CellGridEditor::admit(QString& text, int& cursor)
         else if (cursor > head)
             cursor = int(std::min<qsizetype>(cursor, head + kept.size()));
     }
+    // The change is in: whatever comes next goes at the caret.
+    m_replacedFrom = m_replacedTo = cursor;
     m_before = text;
 }
 

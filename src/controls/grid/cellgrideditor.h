@@ -19,6 +19,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -31,9 +32,13 @@ private:
     // What a change of the text let in: the part the filter keeps of the
     // characters it brought.
     void admit(QString& text, int& cursor);
+    void noteReplaced();      // the selection, or the caret, is what the next entry replaces
 
     CellGridPrivate& m_grid;
     QString m_before;         // the text as it stood after the last change
+    // The part of that text which the next entry takes the place of.
+    qsizetype m_replacedFrom = 0, m_replacedTo = 0;
+    bool m_replacedPinned = false;   // while an input method acts
     bool m_asIs = false;
 };
 

@@ -112,27 +112,40 @@ TEST_F(GridInput, DeleteInAnOpenEditorDeletesTheCharacterAfterTheCaret)
     }
 }
 
+namespace {
+
+// Text entered by a paste, an input method or a drop: at the caret (a paste
+// and an input method), in place of the selection, or where it is dropped.
+struct Entry {
+    const char* name;
+    std::function<void(QLineEdit&, const QString&)> enter;
+};
+
+const Entry entries[] = {
+    {"paste", [](QLineEdit& box, const QString& text) {
+         QGuiApplication::clipboard()->setText(text);
+         QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+     }},
+    {"input method", [](QLineEdit& box, const QString& text) {
+         QInputMethodEvent commit;
+         commit.setCommitString(text);
+         QApplication::sendEvent(&box, &commit);
+     }},
+    {"drop", [](QLineEdit& box, const QString& text) {
+         // At the left edge of the box, before its first character.
+         QMimeData data;
+         data.setText(text);
+         QDragEnterEvent enter(QPoint(0, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
+         QApplication::sendEvent(&box, &enter);
+         QDropEvent drop(QPointF(0, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
+         QApplication::sendEvent(&box, &drop);
+     }},
+};
+
+} // namespace
+
 TEST_F(GridInput, TextThatArrivesOtherwisePassesTheFiltersLikeTypedKeys)
 {
-    const auto paste = [this](const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    };
-    const auto inputMethod = [this](const QString& text) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(grid.editor(), &commit);
-    };
-    const auto drop = [this](const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(grid.editor(), &enter);
-        QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(grid.editor(), &drop);
-    };
-    struct Way { const char* name; std::function<void(const QString&)> enter; };
-    const Way ways[] = {{"paste", paste}, {"input method", inputMethod}, {"drop", drop}};
     struct Case { QString filter; QString entered; QString shown; };
     const Case cases[] = {
         {QString(), QStringLiteral("a\x7f" "b\tc\x01"), QStringLiteral("abc")},
@@ -142,17 +155,59 @@ TEST_F(GridInput, TextThatArrivesOtherwisePassesTheFiltersLikeTypedKeys)
     };
     int keyPresses = 0;
     QObject::connect(&grid, &CellGrid::EditKeyPress, [&](int, int&) { ++keyPresses; });
-    for (const Way& way : ways) {
+    for (const Entry& entry : entries) {
         for (const Case& c : cases) {
             grid.model().setColInputFilter(0, c.filter);
             grid.ForceCellEdit(1, 0, true);
             grid.editor()->setText(QString());   // set by code, as an edit opens: not modified
             keyPresses = 0;
-            way.enter(c.entered);
-            EXPECT_EQ(grid.editor()->text(), c.shown) << way.name << " " << c.entered.toStdString();
+            entry.enter(*grid.editor(), c.entered);
+            EXPECT_EQ(grid.editor()->text(), c.shown) << entry.name << " " << c.entered.toStdString();
             grid.UpdateCell(false);
         }
-        EXPECT_EQ(keyPresses, 2) << way.name << ": the container sees each character of the last text";
+        EXPECT_EQ(keyPresses, 2) << entry.name << ": the container sees each character of the last text";
+    }
+}
+
+// The characters entered are known by where they go, also when they equal
+// the text around them or the selection they replace.
+TEST_F(GridInput, EnteredTextIsFoundWhereverItGoes)
+{
+    struct Case {
+        const char* entry;
+        QString start;            // set by code, then the selection (or the caret alone)
+        int from, length;
+        QString entered;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"paste", QStringLiteral("ab"), 0, 2, QStringLiteral("ab"), QStringLiteral("AB")},
+        {"paste", QStringLiteral("xaby"), 1, 2, QStringLiteral("ab"), QStringLiteral("xABy")},
+        {"paste", QStringLiteral("aa"), 1, 0, QStringLiteral("a"), QStringLiteral("aAa")},
+        {"paste", QStringLiteral("aa"), 1, 1, QStringLiteral("\x7f" "a"), QStringLiteral("aA")},
+        {"input method", QStringLiteral("ab"), 0, 2, QStringLiteral("ab"), QStringLiteral("AB")},
+        {"input method", QStringLiteral("aa"), 1, 0, QStringLiteral("a"), QStringLiteral("aAa")},
+        {"drop", QStringLiteral("aa"), 2, 0, QStringLiteral("a"), QStringLiteral("Aaa")},
+    };
+    grid.model().setColInputFilter(0, QStringLiteral(">"));
+    QStringList typed;
+    QObject::connect(&grid, &CellGrid::EditKeyPress, [&](int, int& ascii) { typed << QString(QChar(ascii)); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.entered.toStdString() + " into " + c.start.toStdString());
+        grid.ForceCellEdit(1, 0, true);
+        QLineEdit& box = *grid.editor();
+        box.setText(c.start);
+        box.setSelection(c.from, c.length);
+        if (c.length == 0)
+            box.setCursorPosition(c.from);
+        typed.clear();
+        const auto* entry = std::find_if(std::begin(entries), std::end(entries),
+                                         [&](const Entry& e) { return std::string(e.name) == c.entry; });
+        ASSERT_NE(entry, std::end(entries));
+        entry->enter(box, c.entered);
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_EQ(typed.join(QString()), c.entered.toUpper().remove(QChar(0x7f))) << "EditKeyPress for each character";
+        grid.UpdateCell(false);
     }
 }
 
