@@ -171,8 +171,14 @@ bool CellGridPrivate::updateCell(bool allowMove)
     if (changed) {
         bool cancel = false;
         emit q->AfterEdit(editRow, index, value, cancel);
-        if (cancel)
+        if (cancel) {
+            // The text stays to be mended: the keys go on into the editor,
+            // whatever took the focus meanwhile (the press on another cell
+            // that asked for the commit, the handler's message box).
+            if (QWidget* editor = boundEdit ? editBound.data() : txtEdit)
+                editor->setFocus();
             return false;
+        }
     }
     redrawEnable(false);
     closeEditor();

@@ -1,8 +1,11 @@
 #include "controls/grid/cellgrid.h"
 #include "gridtestfont.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -293,4 +296,40 @@ TEST_F(GridEdit, ClearingTheRowsEndsABoundControlsEdit)
     EXPECT_FALSE(grid.EditPending());
     EXPECT_FALSE(b.bound.isVisible());
     EXPECT_EQ(b.bound.parentWidget(), &b.holder);
+}
+
+// A commit refused by the container, asked for by a press on another cell:
+// the editor keeps the keyboard, also when the container's handler shows a
+// message box, and what is typed next goes into it.
+TEST_F(GridEdit, ARefusedCommitLeavesTheKeysInTheEditor)
+{
+    bool showBox = false;
+    QObject::connect(&grid, &CellGrid::AfterEdit, [&](int, int, QString&, bool&) {
+        if (!showBox)
+            return;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Rules"), QStringLiteral("Refused"), QMessageBox::Ok,
+                        &grid);
+        QTimer::singleShot(0, &box, &QMessageBox::accept);
+        box.exec();
+    });
+    cancelAfter = true;
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    const QPoint otherCell = grid.surfaceOrigin() + QPoint(grid.ColExtent(2).left() + 10, grid.RowTop(3) + 4);
+    for (const bool box : {false, true}) {
+        showBox = box;
+        grid.model().RowColSet(1, 0);
+        type(QStringLiteral("x"));
+        ASSERT_TRUE(grid.EditPending());
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, otherCell);
+        ASSERT_TRUE(grid.EditPending()) << "box " << box;
+        grid.activateWindow();   // as the desktop does once the box is gone
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), grid.editor()) << "box " << box;
+        QTest::keyClick(QApplication::focusWidget(), 'y');   // where the keyboard is
+        EXPECT_EQ(grid.editor()->text(), QStringLiteral("xy")) << "box " << box;
+        EXPECT_EQ(grid.model().Row(), 1) << "the press moved nothing";
+        QTest::keyClick(grid.editor(), Qt::Key_Escape);
+    }
 }
