@@ -1011,6 +1011,9 @@ void CellGrid::cleared(bool redrawOff)
     d->drawGrid(true, false);
 }
 
+void CellGrid::rowInserted(int displayRow) { d->editFollowsInsertedRow(displayRow); }
+void CellGrid::rowsRemoved(const std::vector<int>& displayRows) { d->editFollowsRemovedRows(displayRows); }
+
 // ---- Painting and Qt events ----------------------------------------------------
 
 const QImage& CellGrid::backBuffer() const { return d->buffer; }

@@ -310,6 +310,8 @@ private:
     void rowAutoHeight(int displayRow) override;
     void scrollToCell(int row, int displayCol) override;
     void cleared(bool redrawOff) override;
+    void rowInserted(int displayRow) override;
+    void rowsRemoved(const std::vector<int>& displayRows) override;
     int visibleWidth() override;
     bool commitEdit() override;
     int imageIndexOfKey(const QString& key) override;

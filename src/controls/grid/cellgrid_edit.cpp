@@ -1,6 +1,7 @@
 // cellgrid_edit.cpp — in-place editing: [Open] StartEdit, EditPosition,
-// ForceCellEdit  [Close] UpdateCell, cancel  [Filter] the editor's
-// characters  [Toggles] check-box cells by Space and by click, Delete clear.
+// ForceCellEdit  [Close] UpdateCell, cancel, the edited row followed
+// [Filter] the editor's characters  [Toggles] check-box cells by Space and
+// by click, Delete clear.
 //
 // Edit protocol:  BeforeEdit (Cancel stops) -> editor open -> UpdateCell:
 // changed text -> AfterEdit (Cancel keeps the editor open) -> cell written.
@@ -10,6 +11,8 @@
 
 #include <QComboBox>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace vantrel::controls::grid {
 
@@ -156,7 +159,8 @@ bool CellGridPrivate::updateCell(bool allowMove)
     const int index = editCol >= 0 && editCol < cols() ? model.ColOrder(editCol) : -1;
     // Rows removed while the edit was open may have taken its row with them
     // (so may the container's AfterEdit): such a commit has no cell to go to
-    // and is dropped. So is a bound edit whose control is gone.
+    // and is dropped. So is a bound edit whose control is gone. Rows that
+    // only moved it are followed (editFollowsRemovedRows).
     const auto cellExists = [&] { return index >= 0 && index < cols() && editRow >= 0 && editRow <= model.LastRow(); };
     QString value;
     bool changed;
@@ -229,6 +233,27 @@ void CellGridPrivate::closeEditor()
     editBound = nullptr;
     boundEdit = false;
     editPending = false;
+}
+
+void CellGridPrivate::editFollowsInsertedRow(int row)
+{
+    if (!editPending || editRow < row)
+        return;
+    ++editRow;
+    editPosition();
+}
+
+void CellGridPrivate::editFollowsRemovedRows(const std::vector<int>& rows)
+{
+    if (!editPending || editRow < 0)
+        return;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), editRow);
+    if (at != rows.end() && *at == editRow) {
+        editRow = -1;
+        return;
+    }
+    editRow -= int(at - rows.begin());
+    editPosition();
 }
 
 // ---- Filter ----------------------------------------------------------------------

@@ -164,7 +164,7 @@ struct CellGridPrivate {
     // ---- Editing ------------------------------------------------------------
     CellGridEditor* txtEdit = nullptr;
     bool editPending = false;
-    int editRow = -1, editCol = -1;
+    int editRow = -1, editCol = -1;              // editRow -1 while editing: the row was removed
     bool boundEdit = false;           // the open edit is in a bound control
     QPointer<QWidget> editBound;      // that control
     QPointer<QWidget> editParent;     // the bound control's own parent while it edits
@@ -282,6 +282,10 @@ struct CellGridPrivate {
     bool updateCell(bool allowMove);
     void cancelEdit();
     void closeEditor();                          // hides the editor and ends the edit
+    // Rows put in or removed above the edited row move it: the edit stays
+    // with its row, and loses it (editRow -1) when the row is removed.
+    void editFollowsInsertedRow(int row);
+    void editFollowsRemovedRows(const std::vector<int>& rows);
     bool editorFilter(int& keyAscii);            // the built-in editor's character filter
     QString filteredEntry(QStringView text);     // what that filter keeps of entered text
     void toggleCellBySpace();

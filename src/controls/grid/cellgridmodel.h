@@ -47,6 +47,11 @@ public:
         // Clear has emptied the rows: reset the mouse, edit and tooltip state
         // and paint the empty grid once; redrawOff: also turn Redraw off.
         virtual void cleared(bool /*redrawOff*/) {}
+        // Rows came or went, and the rows after them moved: a row was put in
+        // at displayRow, or the rows at displayRows (ascending, as they were
+        // numbered before) were removed.
+        virtual void rowInserted(int /*displayRow*/) {}
+        virtual void rowsRemoved(const std::vector<int>& /*displayRows*/) {}
         virtual int visibleWidth() { return 0; }        // twips, width of the column AddRow creates
         virtual bool commitEdit() { return true; }      // UpdateCell(False); false: cancelled
         // Image list.

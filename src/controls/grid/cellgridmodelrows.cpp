@@ -107,6 +107,7 @@ int CellGridModel::AddRow(const QString& vstrItem, int vRow, bool vbRowChecked, 
     }
     invalidateVisible();
 
+    m_listener->rowInserted(vRow);
     m_listener->rowAutoHeight(vRow);
     m_listener->requestRedraw();
     m_listener->rowCountChanged();
@@ -116,7 +117,7 @@ int CellGridModel::AddRow(const QString& vstrItem, int vRow, bool vbRowChecked, 
 // Removes every row whose storage index doomed(s) names, in one pass: each
 // kept record moves down once and the order map is renumbered once. The rows
 // removed give back their format references, their part of the totals and
-// their part of the counts.
+// their part of the counts; the listener learns where they stood.
 template <typename Doomed>
 void CellGridModel::removeStorageRows(Doomed doomed)
 {
@@ -147,12 +148,17 @@ void CellGridModel::removeStorageRows(Doomed doomed)
     }
     m_rows.resize(kept);
     m_cells.resize(kept * std::size_t(n));
+    std::vector<int> removed;
     std::size_t out = 0;
-    for (int entry : m_rowOrder)
-        if (newIndex[std::size_t(entry)] >= 0) m_rowOrder[out++] = newIndex[std::size_t(entry)];
+    for (std::size_t displayRow = 0; displayRow < m_rowOrder.size(); ++displayRow) {
+        const int entry = newIndex[std::size_t(m_rowOrder[displayRow])];
+        if (entry >= 0) m_rowOrder[out++] = entry;
+        else removed.push_back(int(displayRow));
+    }
     m_rowOrder.resize(out);
     m_lastRow = int(kept) - 1;
     invalidateVisible();
+    m_listener->rowsRemoved(removed);
 }
 
 void CellGridModel::RemoveRow(int vRow)

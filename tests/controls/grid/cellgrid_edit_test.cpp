@@ -333,3 +333,68 @@ TEST_F(GridEdit, ARefusedCommitLeavesTheKeysInTheEditor)
         QTest::keyClick(grid.editor(), Qt::Key_Escape);
     }
 }
+
+// Rows put in or removed while an edit is open: the commit goes to the row
+// the edit was opened on, wherever that row now stands, and nowhere once it
+// is gone; with the built-in box and with a bound control.
+TEST_F(GridEdit, ACommitFollowsItsRowWhenRowsComeOrGo)
+{
+    QLineEdit bound(&grid);
+    grid.model().BindControl(2, &bound);
+    grid.model().setMultiSelect(1);
+    struct Case { const char* change; std::function<void(CellGridModel&)> apply; int row; };
+    const Case cases[] = {
+        {"a row put in above", [](CellGridModel& m) { m.AddRow(QStringLiteral("new\t0\tnew"), 0); }, 4},
+        {"a row put in below", [](CellGridModel& m) { m.AddRow(QStringLiteral("new\t0\tnew"), 4); }, 3},
+        {"a row removed above", [](CellGridModel& m) { m.RemoveItem(1); }, 2},
+        {"a row removed below", [](CellGridModel& m) { m.RemoveItem(4); }, 3},
+        {"two rows above removed as selected", [](CellGridModel& m) {
+             m.setRowSelected(3, false);
+             m.setRowSelected(0, true);
+             m.setRowSelected(2, true);
+             m.DeleteSelected();
+         }, 1},
+        {"the row removed among the selected", [](CellGridModel& m) {
+             m.setRowSelected(1, true);
+             m.DeleteSelected();
+         }, -1},
+        {"the row removed", [](CellGridModel& m) { m.RemoveItem(3); }, -1},
+    };
+    for (const int col : {0, 2}) {                // the built-in box, the bound control
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + ", column " + std::to_string(col));
+            CellGridModel& m = grid.model();
+            m.Clear();
+            for (int r = 0; r < 5; ++r)
+                m.AddRow(QStringLiteral("name%1\t%1\tnote%1").arg(r));
+            grid.setRedraw(true);
+            grid.ForceCellEdit(3, col);
+            ASSERT_TRUE(grid.EditPending());
+            if (col == 2)
+                replacement = QStringLiteral("typed");
+            else
+                grid.editor()->setText(QStringLiteral("typed"));
+            c.apply(m);
+            if (col == 0 && c.row >= 0) {
+                EXPECT_EQ(grid.editor()->y(), grid.surfaceOrigin().y() + grid.RowTop(c.row) + grid.GridLineWidth())
+                    << "the box lies over its row";
+            }
+            log.clear();
+            EXPECT_TRUE(grid.UpdateCell(false));
+            EXPECT_FALSE(grid.EditPending());
+            int typed = 0;
+            for (int r = 0; r <= m.LastRow(); ++r)
+                typed += m.CellText(r, col) == QStringLiteral("typed");
+            if (c.row >= 0) {
+                EXPECT_EQ(m.CellText(c.row, col), QStringLiteral("typed"));
+                EXPECT_EQ(typed, 1);
+                EXPECT_TRUE(log.contains(QStringLiteral("AfterEdit %1 %2 [%3]").arg(c.row).arg(col).arg(col == 2 ? "" : "typed")))
+                    << log.join(QLatin1Char(',')).toStdString();
+            } else {
+                EXPECT_EQ(typed, 0) << "the commit is dropped";
+                EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+            }
+            replacement = QString();
+        }
+    }
+}
