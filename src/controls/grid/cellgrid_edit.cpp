@@ -1,13 +1,15 @@
 // cellgrid_edit.cpp — in-place editing: [Open] StartEdit, EditPosition,
 // ForceCellEdit  [Close] UpdateCell, cancel, the edited row followed
-// [Filter] the editor's characters  [Toggles] check-box cells by Space and
-// by click, Delete clear.
+// [Filter] the editor's characters  [Toggles] a dropped file name,
+// check-box cells by Space and by click, Delete clear.
 //
 // Edit protocol:  BeforeEdit (Cancel stops) -> editor open -> UpdateCell:
 // changed text -> AfterEdit (Cancel keeps the editor open) -> cell written.
 #include "controls/grid/cellgrid.h"
 
 #include "controls/grid/cellgrid_p.h"
+#include "controls/grid/rval.h"
+#include "platform/format.h"
 
 #include <QComboBox>
 #include <QPalette>
@@ -284,6 +286,27 @@ QString CellGridPrivate::filteredEntry(QStringView text)
 }
 
 // ---- Toggles -------------------------------------------------------------------
+
+// A file name dropped on a cell goes in as an edit committed at once, so
+// that the container's BeforeEdit and AfterEdit judge it as they judge typed
+// text, and a name they refuse stays in the open editor to be mended; a
+// number column takes the number the name reads as. A check box, a cell
+// edited in a bound control, and a name holding a control character take no
+// drop.
+bool CellGridPrivate::dropFileName(int row, int col, const QString& name)
+{
+    const int index = model.ColOrder(col);
+    const int type = model.ColType(index);
+    if (type == ColTypeBoolean || boundWidget(model, index)
+        || std::any_of(name.begin(), name.end(), [](QChar c) { return isControlCharacter(c.unicode()); }))
+        return false;
+    startEdit(row, col);
+    if (!editPending || boundEdit || editRow != row || editCol != col)
+        return false;
+    txtEdit->setText(type == ColTypeNumber ? platform::numberText(rVal(name)) : name);
+    updateCell(false);
+    return true;
+}
 
 void CellGridPrivate::toggleCellBySpace()
 {

@@ -605,15 +605,8 @@ void CellGrid::dropEvent(QDropEvent* event)
     const QPoint p = event->position().toPoint() - surfaceOrigin();
     const int col = d->columnFromX(p.x());
     const int row = d->rowFromY(p.y());
-    if (col < 0 || row < 0)
-        return;
-    const int index = d->model.ColOrder(col);
-    const int type = d->model.ColType(index);
-    if (type == ColTypeNumber || type == ColTypeBoolean)
-        d->model.setCellValue(row, index, name);
-    else
-        d->model.setCellText(row, index, name);
-    event->acceptProposedAction();
+    if (col >= 0 && row >= 0 && d->dropFileName(row, col, name))
+        event->acceptProposedAction();
 }
 
 } // namespace vantrel::controls::grid

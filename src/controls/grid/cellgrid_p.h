@@ -288,6 +288,7 @@ struct CellGridPrivate {
     void editFollowsRemovedRows(const std::vector<int>& rows);
     bool editorFilter(int& keyAscii);            // the built-in editor's character filter
     QString filteredEntry(QStringView text);     // what that filter keeps of entered text
+    bool dropFileName(int row, int col, const QString& name);   // false: the cell does not take it
     void toggleCellBySpace();
     void toggleCellByClick(int row, int col);
     void clearCellByDelete();

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -397,4 +399,63 @@ TEST_F(GridEdit, ACommitFollowsItsRowWhenRowsComeOrGo)
             replacement = QString();
         }
     }
+}
+
+// A file dropped on a cell goes in as a committed edit: the container's
+// BeforeEdit and AfterEdit judge it, and a name it refuses waits in the open
+// editor; cells that are not edited in the text box take no drop.
+TEST_F(GridEdit, ADroppedFileNameIsCommittedAsAnEdit)
+{
+    const auto drop = [this](int row, int col, const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = grid.surfaceOrigin() + QPoint(grid.ColExtent(col).left() + 10, grid.RowTop(row) + 4);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&grid, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&grid, &event);
+        return event.isAccepted();
+    };
+    const QString name = QStringLiteral("/home/user/rules.txt");
+    EXPECT_TRUE(drop(2, 0, name));
+    EXPECT_EQ(grid.model().CellText(2, 0), name);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("BeforeEdit 2 0"), QStringLiteral("AfterEdit 2 0 [%1]").arg(name)}));
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_TRUE(grid.model().CellChanged(2, 0));
+    EXPECT_FALSE(grid.model().RowChanged(2)) << "as a commit marks it";
+
+    log.clear();
+    cancelAfter = true;
+    drop(3, 2, name);
+    EXPECT_EQ(grid.model().CellText(3, 2), QStringLiteral("note3")) << "refused";
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.editor()->text(), name) << "the refused name waits in the editor";
+    cancelAfter = false;
+    QTest::keyClick(grid.editor(), Qt::Key_Escape);
+
+    cancelBefore = true;
+    EXPECT_FALSE(drop(4, 0, name));
+    EXPECT_EQ(grid.model().CellText(4, 0), QStringLiteral("name4"));
+    cancelBefore = false;
+
+    log.clear();
+    grid.model().setColType(1, ColTypeBoolean);
+    QLineEdit bound(&grid);
+    grid.model().BindControl(2, &bound);
+    const struct { const char* what; int col; QString path; } refused[] = {
+        {"a check box", 1, name},
+        {"a cell of a bound control", 2, name},
+        {"a name with a line break", 0, QStringLiteral("/tmp/two\nlines")},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(drop(1, r.col, r.path)) << r.what;
+        EXPECT_EQ(grid.model().CellText(1, r.col), QStringLiteral("name1\t1\tnote1").split(QLatin1Char('\t'))[r.col])
+            << r.what;
+    }
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(grid.EditPending());
+
+    grid.setAllowEdit(false);
+    EXPECT_FALSE(drop(0, 0, name));
+    EXPECT_EQ(grid.model().CellText(0, 0), QStringLiteral("name0"));
 }
