@@ -77,6 +77,7 @@ int CellGridPrivate::keyDown(int keyCode, int shift)
     const int lastRow = model.LastRow();
     const int row = model.Row();
     const int scrolledFrom[2] = {sbValue(0), sbValue(1)};
+    const RowLooks looks = rowLooks();
 
     switch (keyCode) {
     case KeyEnter:
@@ -277,16 +278,19 @@ int CellGridPrivate::keyDown(int keyCode, int shift)
                 repaint = true;
         }
         if (!model.RowSelected(target)) {
-            model.setRowSelected(target, true);
+            int from = target, to = target;
+            model.RowsSelect(true, from, to);   // painted below, with the rest of the key
             repaint = true;
             emit q->SelectionChanged();
         }
-        if (currentCellMove(target, targetCol, true, true)) {
-            drawGrid(drawEnabled, false);
-            repaint = false;
-        }
+        if (currentCellMove(target, targetCol, true, true))
+            repaint = true;
     }
-    if (keyCode == 0 && repaint)
+    // A key that scrolls the rows moves the picture as the wheel does, and
+    // paints the rows it uncovers and those whose look it changed.
+    if (keyCode == 0 && repaint && scrolledFrom[0] == sbValue(0) && scrolledFrom[1] != sbValue(1))
+        drawScrolled(restyledRows(looks));
+    else if (keyCode == 0 && repaint)
         drawGrid(drawEnabled, false);
     int reported = arrived;
     int s = shift;

@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
+class QRegion;
 class QScrollBar;
 
 namespace vantrel::controls::grid {
@@ -255,12 +257,28 @@ struct CellGridPrivate {
 
     // ---- Painting (cellgrid_paint.cpp, cellgrid_header.cpp) -------------------
     void drawGrid(bool enabled, bool hideFocusRect);
-    void paintGrid(bool enabled, bool hideFocusRect, std::optional<QRect> band);
-    void drawScrolled();                         // after a move of the vertical bar alone
+    void paintGrid(bool enabled, bool hideFocusRect, const QRegion* band);
+    // After a move of the vertical bar; restyled: display rows whose
+    // selection or focus frame changed since the last paint.
+    void drawScrolled(const std::vector<int>& restyled = {});
+    // What a key may change in the look of the rows shown: which of them are
+    // selected, and where the current cell is.
+    struct RowLooks {
+        int row = -1, col = -1;
+        std::vector<std::pair<int, bool>> selected;   // display row, selected
+    };
+    RowLooks rowLooks() const;
+    std::vector<int> restyledRows(const RowLooks& before) const;
     // A setting that shows from the next paint on: until then a scroll may not
     // move the picture, which would keep the old look.
     void shownOutdated() { shown.valid = false; }
+    // After Down, rows of their own heights may have the paint move the view
+    // further, so that the current row shows whole.
+    bool tallRowMayScroll() const { return (allowWordWrap || allowRowResizing) && lastKey == 40; }
     int rowNumberGutter(int lastInView) const;
+    // A row touches the pixels from its grid line (half its width above its
+    // top) to one line below its bottom, where its background reaches.
+    int rowReach() const { return gridLineWidth + 1; }
     void drawCheckBox(platform::Canvas& canvas, QRect k, bool checked);
     void drawCellButton(platform::Canvas& canvas, QRect& rect, int state);
     bool drawPicture(platform::Canvas& canvas, int row, int col, int y, int h);   // false: the cell has none

@@ -15,6 +15,7 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -123,7 +124,7 @@ void CellGridPrivate::drawImage(Canvas& canvas, int index, int x, int y, bool se
     }
 }
 
-void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect) { paintGrid(enabled, hideFocusRect, std::nullopt); }
+void CellGridPrivate::drawGrid(bool enabled, bool hideFocusRect) { paintGrid(enabled, hideFocusRect, nullptr); }
 
 int CellGridPrivate::rowNumberGutter(int lastInView) const
 {
@@ -133,9 +134,9 @@ int CellGridPrivate::rowNumberGutter(int lastInView) const
     return std::max(19, QFontMetrics(font).horizontalAdvance(QString::number(n)) + 5);
 }
 
-// band: the part of the rows area to paint when a scroll has moved the rest
+// band: the parts of the rows area to paint when a scroll has moved the rest
 // of the picture into place; without it the whole surface is painted.
-void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<QRect> band)
+void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, const QRegion* band)
 {
     // 1. Entry.
     if (inPaint)
@@ -173,16 +174,22 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
     canvas.setFont(font);
     // Inside a band every drawing is clipped to it, so that what lies around
     // keeps the pixels the scroll moved there.
-    const auto clip = [&](const QRect& r) { canvas.setClipRect(band ? r & *band : r); };
+    const auto clip = [&](const QRect& r) {
+        if (band)
+            canvas.setClipRegion(*band & r);
+        else
+            canvas.setClipRect(r);
+    };
     const auto unclip = [&] {
         if (band)
-            canvas.setClipRect(*band);
+            canvas.setClipRegion(*band);
         else
             canvas.clearClip();
     };
     if (band) {
         unclip();
-        canvas.fillRect(*band, ole(backColorBkg));
+        for (const QRect& part : *band)
+            canvas.fillRect(part, ole(backColorBkg));
     }
     const int lastRow = model.LastRow();
 
@@ -201,7 +208,7 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
     int firstVisible = sbValue(1);
     int lastInView = std::min(firstVisible + perPage, lastRow);
     const int row = model.Row();
-    if ((allowWordWrap || allowRowResizing) && row > 0 && lastKey == 40) {
+    if (tallRowMayScroll() && row > 0) {
         int units = firstVisible;
         const int available = platform::roundPx(visibleHeightTwips() / double(platform::TwipsPerPixel)) - headerBottom;
         int used = model.TotalsLineShow() ? baseRowHeight : 0;
@@ -242,11 +249,9 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
     QFont currentFont = font;
     // Whether the pixel rows from top to bottom (exclusive) meet the band.
     const auto meetsBand = [&](int top, int bottom) {
-        return !band || (top < band->top() + band->height() && bottom > band->top());
+        return !band || band->intersects(QRect(0, top, surfaceW, bottom - top));
     };
-    // A row touches the pixels from its grid line (half its width above its
-    // top) to one line below its bottom, where its background reaches.
-    const int reach = gridLineWidth + 1;
+    const int reach = rowReach();
     const auto drawRow = [&](int r, int y, int h, bool rowParity) {
         const bool groupHeader = model.RowGroupHeader(r) != 0;
         const std::uint16_t rowFlags = model.rowFlags(r);
@@ -501,13 +506,16 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, std::optional<
         emit q->RequestRowData(rowLastVisible);
 }
 
-// The vertical position moved and nothing else changed since the last paint:
+// The vertical position moved, and since the last paint nothing else
+// changed but the selection and the current cell of the rows in restyled:
 // the rows still in view keep their pixels, moved by as much as the rows
-// scrolled past are high, and only the rows uncovered are painted; the widget
-// moves what it shows the same way. Whatever cannot be moved so (a jump past
-// the surface, a gutter that changes width, even and odd rows that would
-// swap their colours past hidden rows, a fractional pixel ratio) is painted whole.
-void CellGridPrivate::drawScrolled()
+// scrolled past are high, and only the rows uncovered and the restyled ones
+// are painted; the widget moves what it shows the same way. Whatever cannot
+// be moved so (a jump past the surface, a gutter that changes width, even and
+// odd rows that would swap their colours past hidden rows, a move by an odd
+// number of pixels, a fractional pixel ratio, a Down whose paint may move the
+// view further) is painted whole.
+void CellGridPrivate::drawScrolled(const std::vector<int>& restyled)
 {
     const int top = sbValue(1);
     const int area = bufferSize().height() - headerBottom;
@@ -517,7 +525,8 @@ void CellGridPrivate::drawScrolled()
     bool movable = drawEnabled && !inPaint && shown.valid && !shown.focusHidden && area > 0 && from < count && to < count
                    && ratio == std::floor(ratio) && ratio == q->devicePixelRatioF()
                    && buffer.size() == bufferSize() * ratio
-                   && rowNumberGutter(std::min(top + rowsPerPage(), model.LastRow())) == rowNumberWidth;
+                   && rowNumberGutter(std::min(top + rowsPerPage(), model.LastRow())) == rowNumberWidth
+                   && !tallRowMayScroll();
     int moved = 0;   // pixels the rows go up; negative: down
     for (int i = std::min(from, to); movable && i < std::max(from, to); ++i) {
         moved += model.rowHeightPx(model.visibleRowAt(i));
@@ -526,8 +535,12 @@ void CellGridPrivate::drawScrolled()
     if (to < from)
         moved = -moved;
     // A row keeps its colour when its place among the drawn rows changes by
-    // as much as the index of the first one does, up to an even number.
+    // as much as the index of the first one does, up to an even number. Its
+    // check boxes and pictures keep their places when it moves by an even
+    // number of pixels: a place that falls on half a pixel goes to the even one.
     if (movable && ((model.visibleRowAt(from) + model.visibleRowAt(to) + (to - from)) & 1) != 0)
+        movable = false;
+    if (moved % 2 != 0)
         movable = false;
     if (!movable) {
         drawGrid(drawEnabled, false);
@@ -545,9 +558,46 @@ void CellGridPrivate::drawScrolled()
     else
         std::memmove(rows + offset, rows, std::size_t(kept));
     q->scroll(0, -moved, QRect(q->surfaceOrigin() + QPoint(0, headerBottom), QSize(width, area)));
-    const QRect band = moved > 0 ? QRect(0, headerBottom + area - shift, width, shift)
-                                 : QRect(0, headerBottom, width, shift);
-    paintGrid(drawEnabled, false, band);
+    const QRect rowsArea(0, headerBottom, width, area);
+    QRegion band(moved > 0 ? QRect(0, headerBottom + area - shift, width, shift) : QRect(0, headerBottom, width, shift));
+    // A restyled row in view, with the pixels its line and its frame reach
+    // above and below it, short of the headers.
+    const int reach = rowReach();
+    int y = headerBottom;
+    for (int i = to; i < count && y < headerBottom + area && !restyled.empty(); ++i) {
+        const int r = model.visibleRowAt(i);
+        const int h = model.rowHeightPx(r);
+        if (std::find(restyled.begin(), restyled.end(), r) != restyled.end())
+            band += QRect(0, y - reach, width, h + 2 * reach) & rowsArea;
+        y += h;
+    }
+    paintGrid(drawEnabled, false, &band);
+}
+
+CellGridPrivate::RowLooks CellGridPrivate::rowLooks() const
+{
+    RowLooks looks{model.Row(), model.CurCol(), {}};
+    const int last = model.RowLastVisible();
+    for (int i = model.visibleIndexOf(model.RowFirstVisible()); i < model.visibleRowCount(); ++i) {
+        const int r = model.visibleRowAt(i);
+        if (r > last)
+            break;
+        looks.selected.emplace_back(r, (model.rowFlags(r) & RowFlagSelected) != 0);
+    }
+    return looks;
+}
+
+std::vector<int> CellGridPrivate::restyledRows(const RowLooks& before) const
+{
+    std::vector<int> rows;
+    for (const auto& [r, selected] : before.selected)
+        if (r <= model.LastRow() && ((model.rowFlags(r) & RowFlagSelected) != 0) != selected)
+            rows.push_back(r);
+    if (before.row != model.Row() || before.col != model.CurCol()) {
+        rows.push_back(before.row);
+        rows.push_back(model.Row());
+    }
+    return rows;
 }
 
 } // namespace vantrel::controls::grid

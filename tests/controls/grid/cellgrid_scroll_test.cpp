@@ -146,7 +146,9 @@ TEST_F(GridScrolling, FrozenColumnsStayAndEveryPartAgreesWhereColumnsAre)
 }
 
 // After every scroll the picture is what a whole new paint makes, and the
-// screen shows it; a step of a few rows paints only the rows it uncovers.
+// screen shows it; a step that moves the rows less than a screen paints only
+// the rows it uncovers and those whose look it changed (the current row that
+// a key moves, before and after), never the headers.
 TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
 {
     struct Look { const char* name; std::function<void(CellGrid&)> set; };
@@ -165,6 +167,11 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
              for (int r = 2; r < 200; r += 5)
                  g.model().setRowVisible(r, false);
          }},
+        {"tall rows that Down shows whole", [](CellGrid& g) {
+             g.setAllowWordWrap(true);
+             for (int r = 0; r < 200; r += 3)
+                 g.model().setRowHeight(r, 45);
+         }},
         {"totals line", [](CellGrid& g) { g.setTotalsLineShow(true); }},
         // Settings that wait for the next paint: the next scroll paints them everywhere.
         {"colours set without a repaint", [](CellGrid& g) {
@@ -179,29 +186,50 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
              g.DrawGrid(true, true);
          }},
     };
-    using Step = std::function<void()>;
-    const std::pair<const char*, Step> steps[] = {
-        {"wheel down", [this] { wheel(QPoint(0, -120)); }},
-        {"wheel down", [this] { wheel(QPoint(0, -120)); }},
-        {"page down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
-        {"wheel up", [this] { wheel(QPoint(0, 120)); }},
-        {"page up", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepSub); }},
-        {"arrow down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
-        {"to the end", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMaximum); }},
-        {"wheel up at the end", [this] { wheel(QPoint(0, 120)); }},
-        {"wheel down to the end", [this] { wheel(QPoint(0, -120)); }},
+    // The first visible row at or below the top of the view.
+    const auto topRow = [this] {
+        int r = grid->ScrollValue(1);
+        while (!grid->model().RowVisible(r))
+            ++r;
+        return r;
+    };
+    const auto key = [this](Qt::Key k) { QTest::keyClick(grid.get(), k); };
+    struct Step {
+        const char* name;
+        std::function<void()> prepare;       // before the step is watched
+        std::function<void()> step;
+        int restyled;                        // rows whose look the step changes
+    };
+    const Step steps[] = {
+        {"wheel down", {}, [this] { wheel(QPoint(0, -120)); }, 0},
+        {"wheel down", {}, [this] { wheel(QPoint(0, -120)); }, 0},
+        {"page down", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 0},
+        {"wheel up", {}, [this] { wheel(QPoint(0, 120)); }, 0},
+        {"page up", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepSub); }, 0},
+        {"arrow down", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 0},
+        {"PageDown key", {}, [&] { key(Qt::Key_PageDown); }, 0},
+        {"PageDown key", {}, [&] { key(Qt::Key_PageDown); }, 0},
+        {"PageUp key", {}, [&] { key(Qt::Key_PageUp); }, 0},
+        {"Up key on the top row", [&] { grid->model().RowColSet(topRow(), 0); }, [&] { key(Qt::Key_Up); }, 2},
+        {"Down key on the last row shown", [&] { grid->model().RowColSet(grid->model().RowLastVisible(), 0); },
+         [&] { key(Qt::Key_Down); }, 2},
+        {"to the end", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMaximum); }, 0},
+        {"wheel up at the end", {}, [this] { wheel(QPoint(0, 120)); }, 0},
+        {"wheel down to the end", {}, [this] { wheel(QPoint(0, -120)); }, 0},
     };
     for (const Look& look : looks) {
         reset();
         look.set(*grid);
         // Each step starts from a whole paint, which its result is compared
         // with, so steps in a row come out the same as well.
-        for (const auto& [name, step] : steps) {
-            SCOPED_TRACE(std::string(look.name) + ", " + name + ", from row " + std::to_string(grid->ScrollValue(1)));
+        for (const Step& s : steps) {
+            SCOPED_TRACE(std::string(look.name) + ", " + s.name + ", from row " + std::to_string(grid->ScrollValue(1)));
+            if (s.prepare)
+                s.prepare();
             QApplication::processEvents();
             const int before = grid->ScrollValue(1);
             PaintedRegions regions(*grid);
-            step();
+            s.step();
             QApplication::processEvents();
             const QImage scrolled = grid->backBuffer().copy();
             const QRect surface(grid->surfaceOrigin(), grid->surfaceSize());
@@ -210,10 +238,18 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
             EXPECT_EQ(firstDifference(screen, scrolled), "") << "the screen shows the picture";
             grid->DrawGrid(true, false);
             ASSERT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
-            if (std::string(look.name) == "plain" && std::abs(grid->ScrollValue(1) - before) <= 5) {
-                const int moved = std::abs(grid->ScrollValue(1) - before) * rowHeight();
+            const int moved = std::abs(grid->ScrollValue(1) - before) * rowHeight();
+            if (std::string(look.name) == "plain" && moved < surface.height() - grid->HeaderBottom()) {
                 // Qt paints the grid under its scroll bars as they move.
-                EXPECT_LE((regions.painted & surface).boundingRect().height(), moved) << "only the uncovered rows";
+                const QRegion painted = regions.painted & surface;
+                const int reach = grid->GridLineWidth() + 1;
+                int area = 0;
+                for (const QRect& r : painted)
+                    area += r.width() * r.height();
+                EXPECT_LE(area, surface.width() * (moved + s.restyled * (rowHeight() + 2 * reach)))
+                    << "only the uncovered and the restyled rows";
+                EXPECT_FALSE(painted.intersects(QRect(surface.topLeft(), QSize(surface.width(), grid->HeaderBottom()))))
+                    << "not the headers";
             }
         }
     }
