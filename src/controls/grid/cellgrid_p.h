@@ -261,6 +261,7 @@ struct CellGridPrivate {
     // After a move of the vertical bar; restyled: display rows whose
     // selection or focus frame changed since the last paint.
     void drawScrolled(const std::vector<int>& restyled = {});
+    QRegion halfPixelCheckBoxes(int fromIndex) const;
     // What a key may change in the look of the rows shown: which of them are
     // selected, and where the current cell is.
     struct RowLooks {

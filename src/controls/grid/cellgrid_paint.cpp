@@ -14,6 +14,7 @@
 #include "platform/units.h"
 
 #include <QFontMetrics>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -299,6 +300,12 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, const QRegion*
             if (!columnDrawn(j))
                 continue;
             const QRect cell = fromLTRB(x, y, x + w, y + h);
+            if (band && !band->intersects(cell)) {
+                x += w;
+                if (x > surfaceW)
+                    break;
+                continue;
+            }
             clip(cell);
             const CellFormat& format = model.cellFormat(r, c);
             if (!selected) {
@@ -509,12 +516,12 @@ void CellGridPrivate::paintGrid(bool enabled, bool hideFocusRect, const QRegion*
 // The vertical position moved, and since the last paint nothing else
 // changed but the selection and the current cell of the rows in restyled:
 // the rows still in view keep their pixels, moved by as much as the rows
-// scrolled past are high, and only the rows uncovered and the restyled ones
-// are painted; the widget moves what it shows the same way. Whatever cannot
-// be moved so (a jump past the surface, a gutter that changes width, even and
-// odd rows that would swap their colours past hidden rows, a move by an odd
-// number of pixels, a fractional pixel ratio, a Down whose paint may move the
-// view further) is painted whole.
+// scrolled past are high, and only the rows uncovered, the restyled ones and
+// the check boxes that an odd move rounds to another place are painted; the
+// widget moves what it shows the same way. Whatever cannot be moved so (a
+// jump past the surface, a gutter that changes width, even and odd rows that
+// would swap their colours past hidden rows, a fractional pixel ratio, a Down
+// whose paint may move the view further) is painted whole.
 void CellGridPrivate::drawScrolled(const std::vector<int>& restyled)
 {
     const int top = sbValue(1);
@@ -535,12 +542,8 @@ void CellGridPrivate::drawScrolled(const std::vector<int>& restyled)
     if (to < from)
         moved = -moved;
     // A row keeps its colour when its place among the drawn rows changes by
-    // as much as the index of the first one does, up to an even number. Its
-    // check boxes and pictures keep their places when it moves by an even
-    // number of pixels: a place that falls on half a pixel goes to the even one.
+    // as much as the index of the first one does, up to an even number.
     if (movable && ((model.visibleRowAt(from) + model.visibleRowAt(to) + (to - from)) & 1) != 0)
-        movable = false;
-    if (moved % 2 != 0)
         movable = false;
     if (!movable) {
         drawGrid(drawEnabled, false);
@@ -571,7 +574,34 @@ void CellGridPrivate::drawScrolled(const std::vector<int>& restyled)
             band += QRect(0, y - reach, width, h + 2 * reach) & rowsArea;
         y += h;
     }
+    if (moved % 2 != 0)
+        band += halfPixelCheckBoxes(to);
     paintGrid(drawEnabled, false, &band);
+}
+
+// The columns of the check boxes in view that are centred on half a pixel,
+// which the place of their row rounds to the even one: over the rows area,
+// to be painted again when the rows move by an odd number of pixels, which
+// would round them to another place. fromIndex: the visible index of the top row.
+QRegion CellGridPrivate::halfPixelCheckBoxes(int fromIndex) const
+{
+    const int bottom = bufferSize().height();
+    bool half = false;
+    for (int i = fromIndex, y = headerBottom; !half && i < model.visibleRowCount() && y < bottom; ++i) {
+        const int h = model.rowHeightPx(model.visibleRowAt(i));
+        half = (h - checkBoxSize) % 2 != 0;
+        y += h;
+    }
+    QRegion columns;
+    for (int j = 0, x = rowNumberWidth; half && j < cols(); ++j) {
+        if (!columnDrawn(j))
+            continue;
+        const ColumnRecord& column = colAt(j);
+        if (column.ColType == ColTypeBoolean && column.Alignment >= 4 && column.Alignment <= 6)
+            columns += QRect(x, headerBottom, column.WidthPx, bottom - headerBottom);
+        x += column.WidthPx;
+    }
+    return columns;
 }
 
 CellGridPrivate::RowLooks CellGridPrivate::rowLooks() const

@@ -148,12 +148,19 @@ TEST_F(GridScrolling, FrozenColumnsStayAndEveryPartAgreesWhereColumnsAre)
 // After every scroll the picture is what a whole new paint makes, and the
 // screen shows it; a step that moves the rows less than a screen paints only
 // the rows it uncovers and those whose look it changed (the current row that
-// a key moves, before and after), never the headers.
+// a key moves, before and after), and the check boxes that an odd move would
+// round to another place, never the headers.
 TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
 {
-    struct Look { const char* name; std::function<void(CellGrid&)> set; };
+    // watched: rows of one height, whose painted area is checked; boxes: the
+    // check boxes fall on half pixels, so an odd move paints their column too.
+    struct Look { const char* name; std::function<void(CellGrid&)> set; bool watched = false; bool boxes = false; };
     const Look looks[] = {
-        {"plain", [](CellGrid&) {}},
+        {"plain", [](CellGrid&) {}, true},
+        {"rows of 19 pixels", [](CellGrid& g) {
+             for (int r = 0; r < 200; ++r)
+                 g.model().setRowHeight(r, 19);
+         }, true, true},
         {"row numbers, wide lines, framed current row", [](CellGrid& g) {
              g.setShowRowNumbers(true);
              g.setGridLineWidth(3);
@@ -167,7 +174,7 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
              for (int r = 2; r < 200; r += 5)
                  g.model().setRowVisible(r, false);
          }},
-        {"tall rows that Down shows whole", [](CellGrid& g) {
+        {"rows of 45 pixels, word wrap allowed", [](CellGrid& g) {
              g.setAllowWordWrap(true);
              for (int r = 0; r < 200; r += 3)
                  g.model().setRowHeight(r, 45);
@@ -239,14 +246,16 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
             grid->DrawGrid(true, false);
             ASSERT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
             const int moved = std::abs(grid->ScrollValue(1) - before) * rowHeight();
-            if (std::string(look.name) == "plain" && moved < surface.height() - grid->HeaderBottom()) {
+            const int rowsArea = surface.height() - grid->HeaderBottom();
+            if (look.watched && moved < rowsArea) {
                 // Qt paints the grid under its scroll bars as they move.
                 const QRegion painted = regions.painted & surface;
                 const int reach = grid->GridLineWidth() + 1;
                 int area = 0;
                 for (const QRect& r : painted)
                     area += r.width() * r.height();
-                EXPECT_LE(area, surface.width() * (moved + s.restyled * (rowHeight() + 2 * reach)))
+                const int boxes = look.boxes && moved % 2 != 0 ? grid->model().ColWidthPx(1) * rowsArea : 0;
+                EXPECT_LE(area, surface.width() * (moved + s.restyled * (rowHeight() + 2 * reach)) + boxes)
                     << "only the uncovered and the restyled rows";
                 EXPECT_FALSE(painted.intersects(QRect(surface.topLeft(), QSize(surface.width(), grid->HeaderBottom()))))
                     << "not the headers";
