@@ -98,8 +98,12 @@ void CellGridPrivate::scrollBarsUpdate()
     for (int k = 0; k < visible && height <= s.height(); ++k)
         height += model.rowHeightPx(model.visibleRowAt(k));
     if (s.height() >= height) {
+        // All rows fit: the view starts at the first, also when the bar is
+        // hidden (as it is after the rows were cleared), since no bar is
+        // there to bring the first rows back into view.
         sbSetMax(1, lastRow);
-        sbSetValue(1, 0);
+        if (bars[1].model().position() != 0)
+            bars[1].setPosition(0);
     } else {
         int h = headerBottom;
         int n = lastRow + 1;

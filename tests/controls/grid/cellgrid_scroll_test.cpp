@@ -285,3 +285,24 @@ TEST_F(GridScrolling, FocusFrameFollowsTheCurrentRowIntoView)
     ASSERT_LT(top, grid->surfaceSize().height());
     EXPECT_TRUE(framed(top));
 }
+
+// A grid scrolled far down and loaded again with rows that all fit shows
+// them from the first: its bar, hidden while it had no rows, cannot bring
+// the first rows back.
+TEST_F(GridScrolling, RowsLoadedAgainThatAllFitShowFromTheFirst)
+{
+    bar(Qt::Vertical)->setSliderPosition(150);
+    ASSERT_EQ(grid->ScrollValue(1), 150);
+    CellGridModel& m = grid->model();
+    m.ClearAll();
+    grid->setRedraw(false);
+    m.AddColumn(QStringLiteral("Rule"), 1500);
+    grid->Refresh();
+    for (int r = 0; r < 5; ++r)
+        m.AddItem(QStringLiteral("rule%1").arg(r));
+    grid->setRedraw(true);
+    EXPECT_FALSE(grid->ScrollVisible(1));
+    EXPECT_EQ(grid->ScrollValue(1), 0);
+    EXPECT_EQ(m.RowFirstVisible(), 0);
+    EXPECT_EQ(m.RowLastVisible(), 4);
+}
