@@ -253,6 +253,7 @@ void BM_PeerPageDown100(benchmark::State& state)
             QApplication::processEvents();
         }
     }
+    state.counters["top_row"] = peer.view.verticalScrollBar()->value();
 }
 
 // The peer scrolls by items, so its bar's page step is a number of rows:
