@@ -211,7 +211,8 @@ void FrmVTL::Chk_FF_standard_ProfilePath()
     MyModState& mod = MyMod();
     ProfileSearch search;
     search.lastFile = mod.ProfileFile;
-    findProfileFiles(profilesRoot(), search, *m_log, mod.T(77), mod.T(78));
+    for (const QString& root : profilesRoots())
+        findProfileFiles(root, search, *m_log, mod.T(77), mod.T(78));
     mod.ProfileDirs = search.dirs;
     mod.ProfilePos = static_cast<int>(search.dirs.size());
     mod.ProfileCount = search.foldersLogged;

@@ -62,16 +62,27 @@ struct Search {
 
 } // namespace
 
-QString profilesRoot()
+std::vector<QString> profilesRoots()
 {
+    std::vector<QString> roots;
+    const auto add = [&roots](const QString& base, const QString& below) {
+        if (platform::isAbsolutePath(base))
+            roots.push_back(withSeparator(base + below));
+    };
 #ifdef Q_OS_WIN
-    const QString base = platform::toNativePath(qEnvironmentVariable("APPDATA"));
-    const QString below = QStringLiteral("/Mozilla/Firefox/Profiles");
+    add(platform::toNativePath(qEnvironmentVariable("APPDATA")), QStringLiteral("/Mozilla/Firefox/Profiles"));
 #else
-    const QString base = qEnvironmentVariable("HOME");
-    const QString below = QStringLiteral("/.mozilla/firefox");
+    // Firefox keeps the profiles of an older installation in ~/.mozilla and
+    // makes those of a new one in the user's configuration folder.
+    const QString home = qEnvironmentVariable("HOME");
+    add(home, QStringLiteral("/.mozilla/firefox"));
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (platform::isAbsolutePath(config))
+        add(config, QStringLiteral("/mozilla/firefox"));
+    else
+        add(home, QStringLiteral("/.config/mozilla/firefox"));
 #endif
-    return platform::isAbsolutePath(base) ? withSeparator(base + below) : QString();
+    return roots;
 }
 
 void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,

@@ -15,10 +15,13 @@ struct ProfileSearch {
     int foldersLogged = 0;      // ProfileCount: folders reported in the event log
 };
 
-// The user's Firefox profiles folder, with a final separator, from the
-// environment: $HOME/.mozilla/firefox/ (on Windows %APPDATA%\Mozilla\Firefox\Profiles\);
-// the empty text when the variable holds no path from the root.
-QString profilesRoot();
+// The user's Firefox profiles folders, each with a final separator, from the
+// environment: $HOME/.mozilla/firefox/, where older installations keep them,
+// then $XDG_CONFIG_HOME/mozilla/firefox/ ($HOME/.config/mozilla/firefox/ when
+// that variable holds no path from the root), where new ones make them; on
+// Windows %APPDATA%\Mozilla\Firefox\Profiles\. A folder whose variable holds
+// no path from the root is left out.
+std::vector<QString> profilesRoots();
 
 // Searches root and every folder below it, in name order, for files ending in
 // ".js". Files of a folder come before its sub-folders; folders whose name

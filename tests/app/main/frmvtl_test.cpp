@@ -418,6 +418,25 @@ TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfiles)
     EXPECT_EQ(MyMod().UserJsPath, path("ff") + "/Data/profile/user.js");
 }
 
+// A new Firefox installation makes its profiles in the configuration folder,
+// an older one keeps them in ~/.mozilla: both are found.
+TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfilesOfOldAndNewInstallations)
+{
+    write("home/.mozilla/firefox/old.default/prefs.js", "x");
+    write("home/.config/mozilla/firefox/new.default-esr/prefs.js", "x");
+    window().setEditionSelected(0, true);
+    window().setFolderText(firefoxFolder());
+    window().show();
+    const int before = window().LstLog->ListCount();
+    window().XPbtn_Click(5);
+    const QString oldProfile = path("home/.mozilla/firefox/old.default/");
+    const QString newProfile = path("home/.config/mozilla/firefox/new.default-esr/");
+    EXPECT_EQ(messagesSince(before),
+              (QStringList{T(77) + " 01 " + T(78), oldProfile, T(77) + " 02 " + T(78), newProfile}));
+    EXPECT_EQ(MyMod().ProfileDirs, (std::vector<QString>{oldProfile, newProfile}));
+    EXPECT_EQ(MyMod().UserJsPath, newProfile + "user.js");
+}
+
 TEST_F(MainWindow, AboutHidesTheWindowBehindTheSplash)
 {
     window().show();

@@ -76,16 +76,36 @@ TEST(ProfileSearch, AMissingFolderOrAFolderLinkFindsNothing)
     EXPECT_EQ(search.dirs, (std::vector<QString>{tree.root() + "/real/"}));
 }
 
-TEST(ProfileSearch, RootComesFromTheEnvironment)
+TEST(ProfileSearch, RootsComeFromTheEnvironment)
 {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", "/home/someone");
-    EXPECT_EQ(profilesRoot(), "/home/someone/.mozilla/firefox/");
-    for (const char* offTheRoot : {"", "someone", "./someone"}) {
-        qputenv("HOME", offTheRoot);
-        EXPECT_EQ(profilesRoot(), "") << offTheRoot;
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* home;
+        const char* config; // nullptr: not set
+        std::vector<QString> roots;
+    };
+    const Case cases[] = {
+        {"/home/someone", nullptr, {"/home/someone/.mozilla/firefox/", "/home/someone/.config/mozilla/firefox/"}},
+        {"/home/someone", "/cfg", {"/home/someone/.mozilla/firefox/", "/cfg/mozilla/firefox/"}},
+        {"/home/someone", "cfg", {"/home/someone/.mozilla/firefox/", "/home/someone/.config/mozilla/firefox/"}},
+        {"", "/cfg", {"/cfg/mozilla/firefox/"}},
+        {"", nullptr, {}},
+        {"someone", nullptr, {}},
+        {"./someone", "", {}},
+    };
+    for (const Case& c : cases) {
+        qputenv("HOME", c.home);
+        if (c.config)
+            qputenv("XDG_CONFIG_HOME", c.config);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(profilesRoots(), c.roots) << c.home << " " << (c.config ? c.config : "(unset)");
     }
     qputenv("HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(ProfileSearch, ARootOffTheRootIsNotSearched)

@@ -33,6 +33,8 @@ public:
         // The profile search reads the user's home: point it into the test folder.
         m_home = qgetenv("HOME");
         qputenv("HOME", path("home").toUtf8());
+        m_configHome = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
         resetProgramEnding();
         setProgramEndHandler([this] { ++programEnds; });
         setAdministratorTest([] { return false; });
@@ -48,6 +50,8 @@ public:
         boxes.reset();
         setAdministratorTest({});
         qputenv("HOME", m_home);
+        if (!m_configHome.isNull())
+            qputenv("XDG_CONFIG_HOME", m_configHome);
         setProgramEndHandler([] {});
         resetProgramEnding();
         resetMyMod();
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QTemporaryDir m_locks;
     QByteArray m_home;
+    QByteArray m_configHome;
     std::unique_ptr<platform::ScopedMsgBoxHandler> boxes;
 };
 
