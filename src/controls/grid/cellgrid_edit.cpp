@@ -45,6 +45,11 @@ void CellGridPrivate::startEdit(int row, int col)
     const int index = model.ColOrder(col);
     if (model.ColType(index) == ColTypeBoolean)
         return;
+    // A text longer than the text box can hold is not opened: the box would
+    // cut it, and the commit would store the shorter text.
+    QWidget* bound = boundWidget(model, index);
+    if (!bound && model.cellTextView(row, index).size() > txtEdit->maxLength())
+        return;
     bool cancel = false;
     emit q->BeforeEdit(row, index, cancel);
     if (cancel)
@@ -54,7 +59,6 @@ void CellGridPrivate::startEdit(int row, int col)
     editPosition();
     const bool progress = model.ColType(index) == ColTypeProgress;
     const QFont cell = cellFont(row, index, progress);
-    QWidget* bound = boundWidget(model, index);
     boundEdit = bound != nullptr;
     editBound = bound;
     if (!bound) {

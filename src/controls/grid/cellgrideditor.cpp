@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace vantrel::controls::grid {
 
@@ -32,6 +33,9 @@ private:
 
 CellGridEditor::CellGridEditor(CellGridPrivate& grid, QWidget* parent) : QLineEdit(parent), m_grid(grid)
 {
+    // A line edit cuts its text at 32767 characters unless told otherwise;
+    // a cell holds any length, and its edit must not shorten it.
+    setMaxLength(std::numeric_limits<int>::max());
     setValidator(new Entry(*this));
     // After an edit both come once it has been validated, so till then they
     // tell where it was made (an input method moves the caret sooner).

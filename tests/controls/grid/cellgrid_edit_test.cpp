@@ -2,6 +2,7 @@
 #include "gridtestfont.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -132,6 +133,37 @@ TEST_F(GridEdit, CommitRules)
         EXPECT_EQ(log.join(QLatin1Char(',')).contains(QStringLiteral("AfterEdit")), c.afterEdit) << c.typed.toStdString();
         EXPECT_FALSE(grid.editor()->isVisible());
     }
+}
+
+// A cell holds texts of any length, and so does its editor: a long text is
+// not cut when its edit is committed, nor when it is pasted or typed at.
+TEST_F(GridEdit, LongTextsAreEditedWhole)
+{
+    const QString longText = QStringLiteral("\"") + QString(40000, QLatin1Char('d')) + QStringLiteral("\"");
+    grid.model().setCellText(1, 2, longText);
+    grid.model().RowColSet(1, 2);
+    key(Qt::Key_F2);
+    ASSERT_TRUE(grid.EditPending());
+    EXPECT_EQ(grid.editor()->text().size(), longText.size());
+    key(Qt::Key_End);
+    type(QStringLiteral("x"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(grid.EditPending());
+    EXPECT_EQ(grid.model().CellText(1, 2), longText + QStringLiteral("x"));
+
+    grid.model().setCellText(1, 2, longText);
+    log.clear();
+    key(Qt::Key_F2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.model().CellText(1, 2), longText);
+    EXPECT_FALSE(log.join(QLatin1Char(',')).contains(QStringLiteral("AfterEdit"))) << "an unchanged text is no change";
+
+    QGuiApplication::clipboard()->setText(longText);
+    grid.ForceCellEdit(2, 2, true);
+    QTest::sendKeyEvent(QTest::Click, grid.editor(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(grid.editor()->text(), longText);
+    EXPECT_TRUE(grid.UpdateCell(false));
+    EXPECT_EQ(grid.model().CellText(2, 2), longText);
 }
 
 TEST_F(GridEdit, CancelledAfterEditKeepsTheEditorOpen)
