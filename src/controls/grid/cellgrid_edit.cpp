@@ -278,11 +278,20 @@ bool CellGridPrivate::editorFilter(int& keyAscii)
     return keyAscii != 0 && !isControlCharacter(keyAscii);
 }
 
+// A single-line box takes a text of several lines or columns on one line:
+// each run of tabs and line breaks becomes one blank, so that the words on
+// either side stay apart. Other control characters are dropped.
 QString CellGridPrivate::filteredEntry(QStringView text)
 {
+    const auto isBreak = [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r'; };
     QString kept;
-    for (const QChar c : text) {
-        int ch = c.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        int ch = text[i].unicode();
+        if (isBreak(text[i])) {
+            while (i + 1 < text.size() && isBreak(text[i + 1]))
+                ++i;
+            ch = ' ';
+        }
         if (!isControlCharacter(ch) && editorFilter(ch))
             kept += QChar(ch);
     }

@@ -148,7 +148,7 @@ TEST_F(GridInput, TextThatArrivesOtherwisePassesTheFiltersLikeTypedKeys)
 {
     struct Case { QString filter; QString entered; QString shown; };
     const Case cases[] = {
-        {QString(), QStringLiteral("a\x7f" "b\tc\x01"), QStringLiteral("abc")},
+        {QString(), QStringLiteral("a\x7f" "b\x1b" "c\x01"), QStringLiteral("abc")},
         {QStringLiteral("0123456789"), QStringLiteral("1a2."), QStringLiteral("12.")},
         {QStringLiteral(">"), QStringLiteral("ab"), QStringLiteral("AB")},
         {QStringLiteral("<"), QStringLiteral("CD"), QStringLiteral("cd")},
@@ -166,6 +166,33 @@ TEST_F(GridInput, TextThatArrivesOtherwisePassesTheFiltersLikeTypedKeys)
             grid.UpdateCell(false);
         }
         EXPECT_EQ(keyPresses, 2) << entry.name << ": the container sees each character of the last text";
+    }
+}
+
+// A text of several lines or columns goes in on one line, with one blank
+// where each run of tabs and line breaks stood; the blank passes the filter
+// as a typed one does.
+TEST_F(GridInput, TabsAndLineBreaksBecomeOneBlankEach)
+{
+    struct Case { QString filter; QString entered; QString shown; };
+    const Case cases[] = {
+        {QString(), QStringLiteral("tab\tsep"), QStringLiteral("tab sep")},
+        {QString(), QStringLiteral("two\r\nlines\nand\rmore"), QStringLiteral("two lines and more")},
+        {QString(), QStringLiteral("\ta\t\t\r\n\v\fb\n"), QStringLiteral(" a b ")},
+        {QStringLiteral(">"), QStringLiteral("x\ty"), QStringLiteral("X Y")},
+        {QStringLiteral("0123456789"), QStringLiteral("1\t2"), QStringLiteral("12")},
+    };
+    for (const Entry& entry : entries) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(entry.name) + " " + c.entered.toStdString());
+            grid.model().setColInputFilter(0, c.filter);
+            grid.ForceCellEdit(1, 0, true);
+            grid.editor()->setText(QString());
+            entry.enter(*grid.editor(), c.entered);
+            EXPECT_EQ(grid.editor()->text(), c.shown);
+            grid.UpdateCell(false);
+            EXPECT_EQ(grid.model().CellText(1, 0), c.shown.trimmed().isEmpty() ? QString() : c.shown);
+        }
     }
 }
 
