@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <cmath>
 #include <optional>
 
 namespace vantrel::controls::grid {
@@ -27,13 +28,15 @@ QString widthKey(int column) { return QStringLiteral("W%1").arg(column); }
 QString widthText(double width) { return QString::number(double(float(width)), 'g', 7); }
 
 // A stored width: the locale-free form, or the decimal comma that earlier
-// runs in such a locale wrote. Nothing when the text is neither.
+// runs in such a locale wrote. Nothing when the text is neither, or names no
+// width a column can have: not a number, infinite (also once it is the
+// single-precision number a width is kept in), or below zero.
 std::optional<double> widthOf(QString text)
 {
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double width = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok || !std::isfinite(float(width)) || width < 0) return std::nullopt;
     return width;
 }
 

@@ -132,3 +132,25 @@ TEST_F(GridLayoutStoreTest, WidthsAreStoredLocaleFreeAndReadInEitherForm)
     EXPECT_DOUBLE_EQ(other.ColWidth(2), 501);
     QLocale::setDefault(QLocale::system());
 }
+
+// A width that no column can have keeps the column's width, as an
+// unreadable one does.
+TEST_F(GridLayoutStoreTest, WidthsThatAreNoNumberInfiniteOrNegativeKeepTheColumnsWidth)
+{
+    struct Case { const char* stored; double width; int pixels; };
+    const Case cases[] = {
+        {"nan", 501, 33}, {"NaN", 501, 33}, {"-nan", 501, 33}, {"inf", 501, 33}, {"-inf", 501, 33},
+        {"Infinity", 501, 33}, {"1e39", 501, 33}, {"1e400", 501, 33}, {"-50", 501, 33}, {"-0.5", 501, 33},
+        {"-1e-30", 501, 33}, {"0", 0, 0}, {"-0", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        platform::SaveSetting(QCoreApplication::applicationName(), QStringLiteral("grid"), QStringLiteral("W1"),
+                              QString::fromLatin1(c.stored));
+        CellGridModel other;
+        for (int i = 0; i < 3; ++i) other.AddColumn();
+        other.ColWidthsLoad(QStringLiteral("grid"));
+        EXPECT_DOUBLE_EQ(other.ColWidth(1), c.width);
+        EXPECT_EQ(other.ColWidthPx(1), c.pixels);
+    }
+}
