@@ -1,7 +1,7 @@
 // gridcsv.cpp — ExportGrid: the grid as a comma-separated file on the desktop.
 //
 // Every field ends with a comma; commas and line breaks inside a field become
-// spaces, since the file has no quoting. The text is UTF-8 with CRLF line ends.
+// spaces, since the file has no quoting. The caption line is cleaned the same. The text is UTF-8 with CRLF line ends.
 #include "controls/grid/cellgridmodel.h"
 
 #include "platform/conversions.h"
@@ -80,7 +80,7 @@ void CellGridModel::ExportGrid(const QString& strGridName, bool vbVisibleColsOnl
 
     QString text;
     try {
-        if (!m_caption.isEmpty()) text += m_caption + crlf;
+        if (!m_caption.isEmpty()) text += field(m_caption) + crlf;
         for (int c : shown) text += field(m_columns[std::size_t(c)].Heading) + QLatin1Char(',');
         text += crlf;
         for (int r = 0; r <= m_lastRow; ++r) {

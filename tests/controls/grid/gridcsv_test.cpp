@@ -90,6 +90,15 @@ TEST_F(GridCsvTest, LineBreaksBecomeSpacesAndTextIsUtf8)
     EXPECT_TRUE(exported().contains(QStringLiteral("two lines\u00e9,").toUtf8()));
 }
 
+// The caption line is one field as well: its commas and line breaks would
+// split it into more fields and lines.
+TEST_F(GridCsvTest, TheCaptionIsCleanedAsEveryField)
+{
+    model.setCaption(QStringLiteral("Rules, default\r\nset\nnew\rold"));
+    model.ExportGrid(QStringLiteral("grid"));
+    EXPECT_EQ(exported(), QByteArray("Rules  default set new old\r\nName,Size  bytes,On,\r\na,1,True,\r\nb c,2,False,\r\n"));
+}
+
 TEST_F(GridCsvTest, EmptyBooleanCellsExportTheirCheckBox)
 {
     model.setCellText(0, 2, QString());
