@@ -574,6 +574,18 @@ void CellGridPrivate::drawScrolled(const std::vector<int>& restyled)
             band += QRect(0, y - reach, width, h + 2 * reach) & rowsArea;
         y += h;
     }
+    // A row's background reaches one pixel into the row below it, where a
+    // horizontal line covers it when there is one. Without such lines the
+    // first pixel row of the rows area, which no row above reaches, differs
+    // from the top pixel row of a row lower down: where the move brings the
+    // one to the place of the other, that pixel row is painted again (the
+    // top of the rows area when the rows go up, the first row below the band
+    // when they come down).
+    if (gridLines == 0 || gridLines == 2) {
+        band += QRect(0, headerBottom, width, 1);
+        if (moved < 0)
+            band += QRect(0, headerBottom + shift, width, 1);
+    }
     if (moved % 2 != 0)
         band += halfPixelCheckBoxes(to);
     paintGrid(drawEnabled, false, &band);

@@ -1,12 +1,12 @@
 #include "controls/grid/cellgrid.h"
 #include "gridtestfont.h"
+#include "twopixelsaunit.h"
 #include "controls/grid/gridpaintcolor.h"
 #include "controls/grid/gridtheme.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -282,26 +282,13 @@ TEST_F(GridPaint, MultiSelectZeroLeavesOnlyTheCurrentRowSelected)
     EXPECT_TRUE(grid.model().RowSelected(1));
 }
 
-// The pixel ratio of the screens is fixed when the application starts, so
-// the test runs itself again in a process whose screens have two pixels a
-// unit, and checks there that text is drawn in every pixel (a picture of one
-// pixel a unit shown twice as large is made of blocks of 2 x 2 alike pixels)
-// and that a scroll moves whole device pixels.
+// At two pixels a unit text is drawn in every pixel (a picture of one pixel
+// a unit shown twice as large is made of blocks of 2 x 2 alike pixels) and a
+// scroll moves whole device pixels.
 TEST(GridPixelRatio, TwoPixelsAUnitDrawSharpAndScroll)
 {
-    if (qApp->devicePixelRatio() != 2) {
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) << "the platform ignores QT_SCALE_FACTOR";
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=GridPixelRatio.TwoPixelsAUnitDrawSharpAndScroll")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    if (test::rerunAtTwoPixelsAUnit())
         return;
-    }
     CellGrid grid;
     test::showGridForTest(grid, QSize(300, 200));
     grid.setRedraw(false);

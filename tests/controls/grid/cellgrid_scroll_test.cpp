@@ -1,5 +1,6 @@
 #include "controls/grid/cellgrid.h"
 #include "gridtestfont.h"
+#include "twopixelsaunit.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -84,6 +85,8 @@ protected:
 
     int rowHeight() { return grid->model().rowHeightPx(0); }
 
+    void checkScrollingInEveryLook();
+
     std::unique_ptr<CellGrid> grid;
 };
 
@@ -150,7 +153,17 @@ TEST_F(GridScrolling, FrozenColumnsStayAndEveryPartAgreesWhereColumnsAre)
 // the rows it uncovers and those whose look it changed (the current row that
 // a key moves, before and after), and the check boxes that an odd move would
 // round to another place, never the headers.
-TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
+TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows) { checkScrollingInEveryLook(); }
+
+TEST_F(GridScrolling, ScrollMovesThePictureAtTwoPixelsAUnitToo)
+{
+    if (test::rerunAtTwoPixelsAUnit())
+        return;
+    ASSERT_EQ(grid->backBuffer().devicePixelRatio(), 2);
+    checkScrollingInEveryLook();
+}
+
+void GridScrolling::checkScrollingInEveryLook()
 {
     // watched: rows of one height, whose painted area is checked; boxes: the
     // check boxes fall on half pixels, so an odd move paints their column too.
@@ -180,6 +193,34 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
                  g.model().setRowHeight(r, 45);
          }},
         {"totals line", [](CellGrid& g) { g.setTotalsLineShow(true); }},
+        // Every GridLines value at every line width that moves.
+        {"no grid lines", [](CellGrid& g) { g.setGridLines(0); }, true},
+        {"vertical lines only", [](CellGrid& g) { g.setGridLines(2); }, true},
+        {"horizontal lines only", [](CellGrid& g) { g.setGridLines(3); }, true},
+        {"no grid lines two pixels wide, row numbers", [](CellGrid& g) {
+             g.setGridLines(0);
+             g.setGridLineWidth(2);
+             g.setShowRowNumbers(true);
+         }},
+        {"vertical lines three pixels wide, framed current row", [](CellGrid& g) {
+             g.setGridLines(2);
+             g.setGridLineWidth(3);
+             g.setFocusRectMode(1);
+             g.setFocusRectStyle(1);
+             g.model().RowColSet(6, 0);
+         }},
+        {"horizontal lines two pixels wide", [](CellGrid& g) {
+             g.setGridLines(3);
+             g.setGridLineWidth(2);
+         }},
+        {"no grid lines, rows of several heights, selected rows", [](CellGrid& g) {
+             g.setGridLines(0);
+             g.setMultiSelect(1);
+             for (int r = 0; r < 200; r += 7)
+                 g.model().setRowHeight(r, 31);
+             for (int r = 4; r < 200; r += 9)
+                 g.model().setRowSelected(r, true);
+         }},
         // Settings that wait for the next paint: the next scroll paints them everywhere.
         {"colours set without a repaint", [](CellGrid& g) {
              g.setFocusRectMode(1);
@@ -214,6 +255,8 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
         {"wheel up", {}, [this] { wheel(QPoint(0, 120)); }, 0},
         {"page up", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepSub); }, 0},
         {"arrow down", {}, [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }, 0},
+        {"thumb dragged down", {}, [this] { bar(Qt::Vertical)->setSliderPosition(bar(Qt::Vertical)->value() + 4); }, 0},
+        {"thumb dragged up", {}, [this] { bar(Qt::Vertical)->setSliderPosition(bar(Qt::Vertical)->value() - 2); }, 0},
         {"PageDown key", {}, [&] { key(Qt::Key_PageDown); }, 0},
         {"PageDown key", {}, [&] { key(Qt::Key_PageDown); }, 0},
         {"PageUp key", {}, [&] { key(Qt::Key_PageUp); }, 0},
@@ -240,9 +283,14 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
             QApplication::processEvents();
             const QImage scrolled = grid->backBuffer().copy();
             const QRect surface(grid->surfaceOrigin(), grid->surfaceSize());
-            const QImage screen = grid->screen()->grabWindow(grid->winId(), surface.x(), surface.y(), surface.width(),
-                                                            surface.height()).toImage().convertToFormat(scrolled.format());
-            EXPECT_EQ(firstDifference(screen, scrolled), "") << "the screen shows the picture";
+            // The offscreen platform grabs its screen at one pixel a unit
+            // whatever the ratio, so only at that ratio is it compared pixel
+            // by pixel.
+            if (scrolled.devicePixelRatio() == 1) {
+                const QImage screen = grid->screen()->grabWindow(grid->winId(), surface.x(), surface.y(), surface.width(),
+                                                                surface.height()).toImage().convertToFormat(scrolled.format());
+                EXPECT_EQ(firstDifference(screen, scrolled), "") << "the screen shows the picture";
+            }
             grid->DrawGrid(true, false);
             ASSERT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
             const int moved = std::abs(grid->ScrollValue(1) - before) * rowHeight();
@@ -255,8 +303,12 @@ TEST_F(GridScrolling, ScrollMovesThePictureAndPaintsOnlyTheUncoveredRows)
                 for (const QRect& r : painted)
                     area += r.width() * r.height();
                 const int boxes = look.boxes && moved % 2 != 0 ? grid->model().ColWidthPx(1) * rowsArea : 0;
-                EXPECT_LE(area, surface.width() * (moved + s.restyled * (rowHeight() + 2 * reach)) + boxes)
-                    << "only the uncovered and the restyled rows";
+                // Without horizontal lines a row's top pixel row is the
+                // background of the row above, which the first row lacks.
+                const bool lines = grid->GridLines() == 1 || grid->GridLines() == 3;
+                const int edges = lines ? 0 : 2;
+                EXPECT_LE(area, surface.width() * (moved + edges + s.restyled * (rowHeight() + 2 * reach)) + boxes)
+                    << "only the uncovered and the restyled rows, and the pixel row at each edge of the band";
                 EXPECT_FALSE(painted.intersects(QRect(surface.topLeft(), QSize(surface.width(), grid->HeaderBottom()))))
                     << "not the headers";
             }
