@@ -132,6 +132,7 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
 {
     lastKey = 0;
     const int before[2] = {sbValue(0), sbValue(1)};
+    const int from[2] = {bars[0].model().position(), bars[1].model().position()};
     bool paint = true;
     hideToolTip();
     const int position = sbValue(bar);
@@ -196,7 +197,18 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
     }
     if (before[0] == sbValue(0) && before[1] == sbValue(1))
         return;
-    updateCell(false);
+    // An open edit is committed while the view is still where it was. An
+    // edit the container refuses stays open over its cell, and the view
+    // stays with it: moved, the editor would lie over another row.
+    if (editPending) {
+        const int to[2] = {bars[0].model().position(), bars[1].model().position()};
+        bars[0].setPosition(from[0]);
+        bars[1].setPosition(from[1]);
+        if (!updateCell(false))
+            return;
+        bars[0].setPosition(to[0]);
+        bars[1].setPosition(to[1]);
+    }
     if (paint && bar == 1)
         drawScrolled();
     else if (paint)

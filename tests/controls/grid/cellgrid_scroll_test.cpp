@@ -3,6 +3,7 @@
 #include "twopixelsaunit.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -357,4 +358,66 @@ TEST_F(GridScrolling, RowsLoadedAgainThatAllFitShowFromTheFirst)
     EXPECT_EQ(grid->ScrollValue(1), 0);
     EXPECT_EQ(m.RowFirstVisible(), 0);
     EXPECT_EQ(m.RowLastVisible(), 4);
+}
+
+// An open edit is committed before the view moves. While the container
+// refuses the commit, no scroll moves the view, so the editor stays over the
+// cell it edits and the next commit goes where it is seen; once the commit
+// is taken, the view moves.
+TEST_F(GridScrolling, ARefusedCommitKeepsTheViewUnderTheEditor)
+{
+    grid->setAllowEdit(true);
+    bool refuse = true;
+    QStringList commits;
+    QObject::connect(grid.get(), &CellGrid::AfterEdit, [&](int row, int, QString&, bool& cancel) {
+        commits << QStringLiteral("row %1").arg(row);
+        cancel = refuse;
+    });
+    int scrolls = 0;
+    QObject::connect(grid.get(), &CellGrid::Scroll, [&] { ++scrolls; });
+    grid->ForceCellEdit(5, 2);
+    QLineEdit& editor = *grid->editor();
+    editor.setText(QStringLiteral("edited"));
+    const QRect placed = editor.geometry();
+    const int firstColumn = grid->ScrollValue(0);
+    ASSERT_EQ(grid->ScrollValue(1), 0);
+    ASSERT_EQ(placed.top(), grid->surfaceOrigin().y() + grid->RowTop(5) + grid->GridLineWidth());
+
+    struct Step { const char* name; std::function<void()> step; };
+    const Step steps[] = {
+        {"wheel down", [this] { wheel(QPoint(0, -120)); }},
+        {"page down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"arrow down", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"thumb dragged", [this] { bar(Qt::Vertical)->setSliderPosition(9); }},
+        {"to the end", [this] { bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderToMaximum); }},
+        {"columns", [this] { wheel(QPoint(-120, 0)); }},
+        {"column bar", [this] { bar(Qt::Horizontal)->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        commits.clear();
+        s.step();
+        QApplication::processEvents();
+        EXPECT_EQ(commits, QStringList{QStringLiteral("row 5")}) << "the commit is asked for";
+        EXPECT_TRUE(grid->EditPending());
+        EXPECT_EQ(grid->ScrollValue(1), 0);
+        EXPECT_EQ(grid->ScrollValue(0), firstColumn);
+        EXPECT_EQ(bar(Qt::Vertical)->value(), 0);
+        EXPECT_EQ(bar(Qt::Horizontal)->value(), firstColumn);
+        EXPECT_EQ(editor.geometry(), placed);
+        EXPECT_EQ(editor.geometry().top(), grid->surfaceOrigin().y() + grid->RowTop(5) + grid->GridLineWidth())
+            << "over its cell";
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(scrolls, 0);
+    }
+
+    refuse = false;
+    wheel(QPoint(0, -120));
+    EXPECT_FALSE(grid->EditPending());
+    EXPECT_EQ(grid->model().CellText(5, 2), QStringLiteral("edited"));
+    EXPECT_EQ(grid->ScrollValue(1), 3);
+    EXPECT_EQ(scrolls, 1);
+    const QImage scrolled = grid->backBuffer().copy();
+    grid->DrawGrid(true, false);
+    EXPECT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
 }
