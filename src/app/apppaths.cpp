@@ -1,5 +1,7 @@
 #include "app/apppaths.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 
 namespace vantrel::app {
@@ -26,17 +28,17 @@ AppPaths::AppPaths(QString programFolder)
 
 QString AppPaths::file(const QString& relative) const
 {
-    return m_folder + QLatin1Char('/') + relative;
+    return platform::resolvePath(m_folder, relative);
 }
 
 QString AppPaths::rulesFile(const QString& language, RulesSet set) const
 {
-    return rulesFolder(language) + QLatin1Char('/') + rulesFileName(set);
+    return file(QStringLiteral("data/VTL-user/") + language + QLatin1Char('/') + rulesFileName(set));
 }
 
 QString AppPaths::rulesTemplate(const QString& language, RulesSet set) const
 {
-    return templatesRoot() + QLatin1Char('/') + language + QLatin1Char('/') + rulesFileName(set);
+    return file(QStringLiteral("data/$VTL-user/") + language + QLatin1Char('/') + rulesFileName(set));
 }
 
 } // namespace vantrel::app

@@ -17,17 +17,17 @@ public:
     explicit AppPaths(QString programFolder);
 
     const QString& programFolder() const { return m_folder; }
-    QString file(const QString& relative) const; // P + "/" + relative
+    // P, exactly as it is, and below it the program's own relative name,
+    // matched to the disk as resolvePath does.
+    QString file(const QString& relative) const;
 
     QString eulaFile() const { return file(QStringLiteral("eula.txt")); }
     QString optionsFile() const { return file(QStringLiteral("options.xml")); }
     QString languageFile(const QString& fileName) const { return file(QStringLiteral("data/language/") + fileName); }
     QString englishLanguageFile() const { return languageFile(QStringLiteral("English.lng")); }
     QString eulaText(const QString& code) const { return file(QStringLiteral("data/eula/") + code + QStringLiteral(".txt")); }
-    QString rulesRoot() const { return file(QStringLiteral("data/VTL-user")); }
-    QString rulesFolder(const QString& language) const { return rulesRoot() + QLatin1Char('/') + language; }
+    QString rulesFolder(const QString& language) const { return file(QStringLiteral("data/VTL-user/") + language); }
     QString rulesFile(const QString& language, RulesSet set) const;
-    QString templatesRoot() const { return file(QStringLiteral("data/$VTL-user")); }
     QString rulesTemplate(const QString& language, RulesSet set) const;
 
 private:

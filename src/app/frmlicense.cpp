@@ -67,7 +67,7 @@ bool SaveEulaAcceptance()
     const QString line = logTimestamp(QDateTime::currentDateTime()) + QStringLiteral(" - EULA approved\r\n");
     const pf::FileResult written = pf::writeFileAtomic(marker, line.toUtf8());
     if (!written) {
-        pf::MsgBox(QStringLiteral("The agreement could not be recorded:\r\n") + pf::toNativePath(marker)
+        pf::MsgBox(QStringLiteral("The agreement could not be recorded:\r\n") + marker
                        + QStringLiteral("\r\n") + written.error,
                    pf::vbCritical | pf::vbOKOnly);
         return false;

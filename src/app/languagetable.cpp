@@ -86,7 +86,7 @@ bool LoadLanguageFile(const QString& path)
 {
     if (!pf::FileExists(path))
         return false;
-    QFile file(pf::resolvePath(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.read(MaxBytesRead);

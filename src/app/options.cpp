@@ -70,7 +70,7 @@ void DeleteOptionsFile(const QString& procedureText)
         return;
     if (const pf::FileResult deleted = pf::deleteFile(file); !deleted)
         ShowRoutineError(procedureText, pf::rterr::PathFileAccessError,
-                         pf::toNativePath(file) + QStringLiteral(": ") + deleted.error);
+                         file + QStringLiteral(": ") + deleted.error);
 }
 
 void CaricaOpzioniXML(OptionsView& view)

@@ -65,7 +65,7 @@ void missingEnglishFile(const QString& description)
 
 void rulesBox(const QString& path, const QString& tail)
 {
-    pf::MsgBox(QStringLiteral("The rules database:") + CrLf + pf::toNativePath(path) + CrLf + tail, pf::vbOKOnly);
+    pf::MsgBox(QStringLiteral("The rules database:") + CrLf + path + CrLf + tail, pf::vbOKOnly);
 }
 
 // Copies each missing rules file of a language from its template; an

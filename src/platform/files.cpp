@@ -20,7 +20,7 @@ namespace {
 
 fs::path toFsPath(const QString& path)
 {
-    return fs::path(resolvePath(path).toStdString());
+    return fs::path(path.toStdString());
 }
 
 QString reasonOf(const std::error_code& error)
@@ -28,50 +28,62 @@ QString reasonOf(const std::error_code& error)
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
+// An entry of that name, a link that leads nowhere included.
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The one entry of folder whose name equals name ignoring case, or the empty
+// text when there is none or more than one.
+QString onlyEntryIgnoringCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString found;
+    for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = entry;
+    }
+    return found;
+}
+
 } // namespace
 
-QString toNativePath(const QString& path)
+QString toNativePath(const QString& relative)
 {
-    QString native = path;
+    QString native = relative;
     native.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return native;
 }
 
-QString resolvePath(const QString& path)
+QString resolvePath(const QString& folder, const QString& relative)
 {
-    const QString native = toNativePath(path);
-    if (native.isEmpty() || QFileInfo::exists(native))
-        return native;
-
-    // Walk the components; the first one missing as written is looked up
-    // ignoring case, and the walk stops resolving at the first that is missing
-    // either way (the rest is kept as written).
-    QString prefix = native.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    const QString native = toNativePath(relative);
+    QString path = folder;
     bool resolving = true;
-    const QStringList parts = native.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        QString candidate = prefix + part;
-        if (resolving && !QFileInfo::exists(candidate)) {
-            const QDir folder(prefix.isEmpty() ? QStringLiteral(".") : prefix);
-            QStringList equal;
-            for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                if (name.compare(part, Qt::CaseInsensitive) == 0)
-                    equal.append(name);
-            if (equal.size() == 1)
-                candidate = prefix + equal.front();
-            else
+    for (const QString& name : native.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QString next = joinPath(path, name);
+        if (resolving && !entryExists(next)) {
+            const QString match = onlyEntryIgnoringCase(path, name);
+            if (match.isEmpty())
                 resolving = false;
+            else
+                next = joinPath(path, match);
         }
-        prefix = candidate + QLatin1Char('/');
+        path = next;
     }
-    if (!native.endsWith(QLatin1Char('/')))
-        prefix.chop(1);
-    return prefix;
+    if (native.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
 }
 
 bool isAbsolutePath(const QString& path)
 {
-    return !path.isEmpty() && QDir::isAbsolutePath(toNativePath(path));
+    return !path.isEmpty() && QDir::isAbsolutePath(path);
 }
 
 bool FileExists(const QString& path)
@@ -102,8 +114,8 @@ qint64 fileLength(const QString& path)
 
 ReadResult readWhole(const QString& path)
 {
-    QFile file(resolvePath(path));
-    if (QFileInfo(file.fileName()).isDir())
+    QFile file(path);
+    if (QFileInfo(path).isDir())
         return {false, {}, QStringLiteral("is a folder, not a file")};
     if (!file.open(QIODevice::ReadOnly))
         return {false, {}, file.errorString()};
@@ -124,7 +136,7 @@ LinesResult readLines(const QString& path)
 
 FileResult writeFileAtomic(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(resolvePath(path));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileResult::failure(file.errorString());
     if (file.write(content) != content.size()) {
@@ -189,7 +201,7 @@ QString joinPath(const QString& folder, const QString& name)
 {
     if (folder.isEmpty())
         return name;
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+    if (folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
 }

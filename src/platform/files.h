@@ -34,13 +34,23 @@ struct LinesResult {
     explicit operator bool() const { return ok; }
 };
 
-// Paths. A "\" of a Windows path is a separator. Windows names ignore case,
-// so when a component of the path does not exist as written, the one entry of
-// its folder whose name matches it ignoring case is taken instead.
-QString toNativePath(const QString& path);
-QString resolvePath(const QString& path);
-// A path from the root of the file system ("\" read as a separator). Any
-// other path, the empty one included, would be taken from the working folder.
+// Paths. A folder the program is given (the one the user chose, typed or
+// saved, the program's own folder, one from the environment) is taken exactly
+// as written: on Linux "\" is a character of a name like any other, and names
+// differing only in case are different names. The names the program appends
+// below such a folder come from Windows, where "\" separates folders and names
+// ignore case: resolvePath reads them so, inside the folder and nowhere else.
+// Every file procedure below takes its path exactly as it is given.
+
+// A relative name of the program's own with its "\" turned into "/".
+QString toNativePath(const QString& relative);
+// The folder, exactly as written, joined with relative, whose "\" and "/"
+// separate its names. Each of those names missing as written is taken as the
+// one entry of its folder whose name matches it ignoring case; from the first
+// name that has no such single entry on, the rest is kept as written.
+QString resolvePath(const QString& folder, const QString& relative);
+// A path from the root of the file system. Any other path, the empty one
+// included, would be taken from the working folder.
 bool isAbsolutePath(const QString& path);
 
 bool FileExists(const QString& path);   // an existing file, never a folder
@@ -61,7 +71,8 @@ FileResult removeEmptyFolder(const QString& path); // never removes anything ins
 // Copies source over target; an existing target is replaced whole.
 FileResult copyFile(const QString& source, const QString& target);
 
-// Joins a folder and a name with one "/" between them.
+// Joins a folder and a name with one "/" between them (none is added after a
+// folder that already ends in "/").
 QString joinPath(const QString& folder, const QString& name);
 
 } // namespace vantrel::platform

@@ -47,7 +47,9 @@ QString resolveSoundPath(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    return resolvePath(QDir::cleanPath(QDir::current().absoluteFilePath(toNativePath(name))));
+    if (isAbsolutePath(name))
+        return name;
+    return QDir::cleanPath(resolvePath(QDir::currentPath(), name));
 }
 
 namespace {

@@ -43,9 +43,9 @@ private:
     QStringList m_played;
 };
 
-// A sound name as the program stores it (".\resources\over.wav"): '\' is a
-// separator, a relative name is taken from the current directory, and a name
-// missing as written is matched ignoring case.
+// A sound name as the program stores it: a relative one (".\resources\over.wav")
+// is taken below the current directory, its "\" a separator and its names
+// matched ignoring case (resolvePath); a path from the root is taken exactly.
 QString resolveSoundPath(const QString& name);
 
 // The player the controls use unless they are given one of their own.

@@ -44,18 +44,53 @@ TEST_F(FilesTest, ExistenceTellsFilesFromFolders)
     EXPECT_EQ(fileLength(path("sub")), -1);
 }
 
-TEST_F(FilesTest, WindowsPathsResolveIgnoringCase)
+TEST_F(FilesTest, OnlyTheNamesBelowTheFolderAreReadAsWindowsNames)
 {
     put("App/Firefox/firefox.exe", "bin");
-    EXPECT_TRUE(FileExists(path("App\\firefox\\FIREFOX.EXE")));
-    EXPECT_EQ(resolvePath(path("app/FIREFOX/firefox.exe")), path("App/Firefox/firefox.exe"));
-    // A missing component stops the lookup; the rest stays as written.
-    EXPECT_EQ(resolvePath(path("App/Nope/x.txt")), path("App/Nope/x.txt"));
-    EXPECT_EQ(resolvePath(path("app/firefox/")), path("App/Firefox/"));
-    // Two names equal ignoring case: neither is guessed.
     put("Dup/a", "1");
     put("dup/a", "2");
-    EXPECT_EQ(resolvePath(path("DUP/a")), path("DUP/a"));
+    put("case/firefox/firefox.exe", "bin");
+    QDir().mkpath(path("a\\b"));
+    QDir().mkpath(path("a/b"));
+    struct Case { QString folder; const char* relative; QString expected; };
+    const Case cases[] = {
+        {dir.path(), "app\\FIREFOX\\firefox.exe", path("App/Firefox/firefox.exe")},
+        {dir.path(), "app/firefox/", path("App/Firefox/")},
+        // A name missing either way ends the matching; the rest stays as written.
+        {dir.path(), "App\\Nope\\X.txt", path("App/Nope/X.txt")},
+        // Two names equal ignoring case: neither is guessed.
+        {dir.path(), "DUP/a", path("DUP/a")},
+        // The folder itself is never matched, neither its case nor its "\\".
+        {path("case/Firefox"), "firefox.exe", path("case/Firefox/firefox.exe")},
+        {path("a\\b"), "distribution\\policies.json", path("a\\b/distribution/policies.json")},
+        {path("app/"), "firefox", path("app/firefox")},
+        {path("App/Firefox"), "", path("App/Firefox")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolvePath(c.folder, c.relative), c.expected) << qPrintable(c.folder) << " + " << c.relative;
+}
+
+TEST_F(FilesTest, FileProceduresTakeThePathExactly)
+{
+    put("App/Firefox/firefox.exe", "bin");
+    QDir().mkpath(path("a/b"));
+    EXPECT_FALSE(FileExists(path("App\\firefox\\FIREFOX.EXE")));
+    EXPECT_FALSE(FileExists(path("app/firefox/firefox.exe")));
+    EXPECT_FALSE(DirExists(path("a\\b")));
+    EXPECT_FALSE(readWhole(path("APP/Firefox/firefox.exe")).ok);
+
+    // A folder named a\b beside the folder a/b gets what is written into it.
+    ASSERT_TRUE(makeFolder(path("a\\b")));
+    ASSERT_TRUE(writeFileAtomic(path("a\\b") + "/f.txt", "x"));
+    EXPECT_EQ(get("a\\b/f.txt"), QByteArray("x"));
+    EXPECT_EQ(QDir(path("a/b")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    ASSERT_TRUE(deleteFile(path("a\\b") + "/f.txt"));
+    EXPECT_TRUE(removeEmptyFolder(path("a\\b")));
+    EXPECT_TRUE(DirExists(path("a/b")));
+
+    EXPECT_TRUE(isAbsolutePath("/opt/firefox"));
+    EXPECT_FALSE(isAbsolutePath("\\opt\\firefox"));
+    EXPECT_FALSE(isAbsolutePath(""));
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesWholeAndReportsFailure)
@@ -114,6 +149,6 @@ TEST(Files, JoinPath)
 {
     EXPECT_EQ(joinPath("a", "b"), QStringLiteral("a/b"));
     EXPECT_EQ(joinPath("a/", "b"), QStringLiteral("a/b"));
-    EXPECT_EQ(joinPath("a\\", "b"), QStringLiteral("a\\b"));
+    EXPECT_EQ(joinPath("a\\", "b"), QStringLiteral("a\\/b"));   // the "\" belongs to the folder's name
     EXPECT_EQ(joinPath("", "b"), QStringLiteral("b"));
 }

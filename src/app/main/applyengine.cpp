@@ -4,6 +4,7 @@
 #include "app/main/firefoxfolder.h"
 #include "app/main/policytemplates.h"
 #include "app/main/portableini.h"
+#include "platform/conversions.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -18,13 +19,13 @@ const QByteArray CrLf = QByteArrayLiteral("\r\n");
 
 bool folderIsEmpty(const QString& folder)
 {
-    return QDir(pf::resolvePath(folder))
+    return QDir(folder)
         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 bool failed(EventLog& log, const QString& action, const QString& path, const QString& reason)
 {
-    log.event(QStringLiteral("ERROR: %1 %2 (%3)").arg(action, pf::toNativePath(path), reason));
+    log.event(QStringLiteral("ERROR: %1 %2 (%3)").arg(action, path, reason));
     return false;
 }
 
@@ -32,12 +33,12 @@ bool failed(EventLog& log, const QString& action, const QString& path, const QSt
 // created when missing.
 bool writePolicies(const QString& firefoxDir, const QByteArray& policies, EventLog& log)
 {
-    const QString folder = pf::joinPath(firefoxDir, QStringLiteral("distribution"));
+    const QString folder = pf::resolvePath(firefoxDir, QStringLiteral("distribution"));
     if (!pf::DirExists(folder)) {
         if (const pf::FileResult made = pf::makeFolder(folder); !made)
             return failed(log, QStringLiteral("could not create the folder"), folder, made.error);
     }
-    const QString target = pf::joinPath(folder, QStringLiteral("policies.json"));
+    const QString target = pf::resolvePath(folder, QStringLiteral("policies.json"));
     if (const pf::FileResult written = pf::writeFileAtomic(target, policies + CrLf); !written)
         return failed(log, QStringLiteral("could not write"), target, written.error);
     return true;
@@ -47,8 +48,8 @@ bool writePolicies(const QString& firefoxDir, const QByteArray& policies, EventL
 // folder only when it is left empty (Linux packages keep search plug-ins there).
 bool removePolicies(const QString& firefoxDir, EventLog& log)
 {
-    const QString folder = pf::joinPath(firefoxDir, QStringLiteral("distribution"));
-    const QString target = pf::joinPath(folder, QStringLiteral("policies.json"));
+    const QString folder = pf::resolvePath(firefoxDir, QStringLiteral("distribution"));
+    const QString target = pf::resolvePath(folder, QStringLiteral("policies.json"));
     if (!pf::FileExists(target))
         return true;
     if (const pf::FileResult deleted = pf::deleteFile(target); !deleted)
@@ -64,7 +65,7 @@ bool removeAuxiliary(const QString& firefoxDir, EventLog& log)
 {
     for (const QString& program : auxiliaryPrograms()) {
         for (const QString& name : programFileNames(program)) {
-            const QString path = pf::joinPath(firefoxDir, name);
+            const QString path = pf::resolvePath(firefoxDir, name);
             if (!pf::FileExists(path))
                 continue;
             if (const pf::FileResult deleted = pf::deleteFile(path); !deleted)
@@ -96,7 +97,7 @@ const QStringList& auxiliaryPrograms()
 
 bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
 {
-    const QString folder = folderText.trimmed();
+    const QString folder = pf::Trim(folderText);
     if (choices.writePolicies) {
         if (!writePolicies(folder, policiesTemplate(choices.extensionUpdates), log))
             return false;
@@ -112,9 +113,9 @@ bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices
 
 bool applyPortableEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
 {
-    const QString folder = folderText.trimmed();
-    const QStringList programDirs{pf::joinPath(folder, QStringLiteral("App/Firefox")),
-                                  pf::joinPath(folder, QStringLiteral("App/Firefox64"))};
+    const QString folder = pf::Trim(folderText);
+    const QStringList programDirs{pf::resolvePath(folder, QStringLiteral("App\\Firefox")),
+                                  pf::resolvePath(folder, QStringLiteral("App\\Firefox64"))};
     if (choices.removeAuxiliary) {
         for (const QString& dir : programDirs)
             if (pf::DirExists(dir) && !removeAuxiliary(dir, log))

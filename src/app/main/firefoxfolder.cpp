@@ -1,5 +1,6 @@
 #include "app/main/firefoxfolder.h"
 
+#include "platform/conversions.h"
 #include "platform/files.h"
 
 namespace vantrel::app {
@@ -10,8 +11,8 @@ namespace {
 // relative text would find the working folder's Firefox.
 QString below(const QString& folderText, const QString& relative)
 {
-    const QString folder = folderText.trimmed();
-    return platform::isAbsolutePath(folder) ? platform::joinPath(folder, relative) : QString();
+    const QString folder = platform::Trim(folderText);
+    return platform::isAbsolutePath(folder) ? platform::resolvePath(folder, relative) : QString();
 }
 
 } // namespace
@@ -23,12 +24,12 @@ QString standardFirefoxExe(const QString& folderText)
 
 QString portableFirefoxExe(const QString& folderText)
 {
-    return below(folderText, QStringLiteral("App/firefox/firefox.exe"));
+    return below(folderText, QStringLiteral("App\\firefox\\firefox.exe"));
 }
 
 QString portableFirefox64Exe(const QString& folderText)
 {
-    return below(folderText, QStringLiteral("App/firefox64/firefox.exe"));
+    return below(folderText, QStringLiteral("App\\firefox64\\firefox.exe"));
 }
 
 QStringList programFileNames(const QString& exeName)
@@ -47,12 +48,11 @@ bool programFileExists(const QString& exePath)
 {
     if (!platform::isAbsolutePath(exePath))
         return false;
-    const QString native = platform::toNativePath(exePath);
-    const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
-    const QString folder = native.left(slash + 1);
-    const QString name = native.mid(slash + 1);
+    const qsizetype slash = exePath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = exePath.left(slash + 1);
+    const QString name = exePath.mid(slash + 1);
     for (const QString& candidate : programFileNames(name))
-        if (platform::FileExists(folder + candidate))
+        if (platform::FileExists(platform::resolvePath(folder, candidate)))
             return true;
     return false;
 }

@@ -6,16 +6,18 @@
 namespace vantrel::app {
 
 // Where each edition keeps firefox.exe below the Firefox folder text F (trimmed
-// here, as every check does); the empty text when F, trimmed, is empty or not
-// a path from the root.
+// of blanks here, as every check does, and otherwise taken exactly); the
+// names below F are matched to the disk ignoring case. The empty text when F,
+// trimmed, is empty or not a path from the root.
 QString standardFirefoxExe(const QString& folderText);    // F/firefox.exe
 QString portableFirefoxExe(const QString& folderText);    // F/App/firefox/firefox.exe
 QString portableFirefox64Exe(const QString& folderText);  // F/App/firefox64/firefox.exe
 
 // A Windows program file "X.exe" also counts as present as "X" (Linux builds
 // carry no extension); firefox.exe also as firefox-bin, the name Debian's
-// firefox-esr package uses. Names match ignoring case. A path that is not
-// from the root names no program.
+// firefox-esr package uses. exePath is a path as the functions above build
+// it: its folder is taken as it stands, and the program's name is matched
+// ignoring case inside it. A path that is not from the root names no program.
 bool programFileExists(const QString& exePath);
 
 // The names under which one Windows program file may stand on disk, the

@@ -19,6 +19,7 @@
 #include "controls/listboxex.h"
 #include "controls/searchbox.h"
 #include "controls/xpbtn.h"
+#include "platform/conversions.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 
@@ -108,11 +109,10 @@ bool FrmVTL::folderNeedsAdministrator(const QString& folder) const
     // The Firefox folder needs administrator rights when this process cannot
     // write into it. A folder text off the root names no folder: the folder
     // check refuses it.
-    const QString trimmed = folder.trimmed();
+    const QString trimmed = pf::Trim(folder);
     if (!pf::isAbsolutePath(trimmed))
         return false;
-    const QString resolved = pf::resolvePath(trimmed);
-    return pf::DirExists(resolved) && !FolderIsWritable(resolved) && !IsUserAnAdmin();
+    return pf::DirExists(trimmed) && !FolderIsWritable(trimmed) && !IsUserAnAdmin();
 }
 
 void FrmVTL::apply()
@@ -148,7 +148,7 @@ void FrmVTL::apply()
         QString error;
         if (!m_uninstaller.start(mod.MaintUninstaller, &error)) {
             m_log->event(QStringLiteral("ERROR: could not start %1 (%2)")
-                             .arg(pf::toNativePath(mod.MaintUninstaller), error));
+                             .arg(mod.MaintUninstaller, error));
             show();
             ListLogUpdate();
             return;
@@ -192,7 +192,7 @@ void FrmVTL::openRulesEditor()
     mod.ProfileCount = 0;
     mod.ProfilePos = 0;
     if (mod.IsPortable) {
-        mod.UserJsPath = pf::joinPath(folder.trimmed(), QStringLiteral("Data/profile/user.js"));
+        mod.UserJsPath = pf::resolvePath(pf::Trim(folder), QStringLiteral("Data\\profile\\user.js"));
     } else {
         Chk_FF_standard_ProfilePath();
         mod.ProfileFile = Trova_Directory(mod.ProfileFile);

@@ -15,7 +15,7 @@ namespace {
 bool startDetached(const QString& program, qint64* pid, QString* error)
 {
     QProcess process;
-    process.setProgram(platform::resolvePath(program));
+    process.setProgram(program);
     if (process.startDetached(pid))
         return true;
     if (error)
@@ -34,7 +34,7 @@ QString maintenanceUninstallerPath(const QString& programFilesFolder)
 {
     if (programFilesFolder.isEmpty())
         return {};
-    return platform::joinPath(programFilesFolder, QStringLiteral("Mozilla Maintenance Service/Uninstall.exe"));
+    return platform::resolvePath(programFilesFolder, QStringLiteral("Mozilla Maintenance Service\\Uninstall.exe"));
 }
 
 UninstallerWatch::UninstallerWatch(QObject* parent)

@@ -1,6 +1,7 @@
 #include "app/main/firefoxfolder.h"
 
 #include "fakefirefox.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ TEST(FirefoxFolder, FindsTheProgramUnderItsWindowsAndLinuxNames)
     for (const Case& c : cases) {
         FakeTree tree;
         tree.write(c.onDisk);
-        EXPECT_EQ(programFileExists(tree.path(c.looked)), c.found) << c.onDisk << " / " << c.looked;
+        EXPECT_EQ(programFileExists(vantrel::platform::resolvePath(tree.root(), c.looked)), c.found)
+            << c.onDisk << " / " << c.looked;
     }
 }
 
@@ -45,14 +47,13 @@ TEST(FirefoxFolder, AFolderTextOffTheRootNamesNoProgram)
     tree.write("App/firefox64/firefox.exe");
     const QString workingFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(tree.root()));
-    for (const char* folder : {"", "   ", ".", "App/..", "C:\\Firefox"}) {
+    for (const char* folder : {"", "   ", ".", "App/..", "C:\\Firefox", "\\opt\\ff"}) {
         EXPECT_EQ(standardFirefoxExe(folder), "") << folder;
         EXPECT_EQ(portableFirefoxExe(folder), "") << folder;
         EXPECT_EQ(portableFirefox64Exe(folder), "") << folder;
     }
     EXPECT_FALSE(programFileExists("firefox.exe"));
     EXPECT_FALSE(programFileExists("App/firefox64/firefox.exe"));
-    EXPECT_EQ(standardFirefoxExe("\\opt\\ff"), "\\opt\\ff/firefox.exe");
     QDir::setCurrent(workingFolder);
 }
 

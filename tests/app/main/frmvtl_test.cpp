@@ -65,6 +65,17 @@ public:
         return path("ff");
     }
     QString T(int n) { return MyMod().T(n); }
+    // Every file below a folder of the test with its content.
+    std::map<QString, QByteArray> filesBelow(const QString& relative) const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(path(relative), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files[it.filePath()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return files;
+    }
 };
 
 // The program started with its working folder inside a copy of Firefox, both
@@ -99,17 +110,7 @@ public:
         MainWindow::TearDown();
     }
 
-    // Every file below the working folder with its content.
-    std::map<QString, QByteArray> workingFolder() const
-    {
-        std::map<QString, QByteArray> files;
-        QDirIterator it(path("work"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            files[it.filePath()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }
-        return files;
-    }
+    std::map<QString, QByteArray> workingFolder() const { return filesBelow("work"); }
 
 private:
     QString m_workingFolder;
@@ -485,6 +486,52 @@ TEST_F(MainWindow, TheApplyCaptionIsMadeSmallerOnlyWhereItsWordDoesNotFit)
         EXPECT_EQ(window().XPbtn[0]->Font().Size() < 8.25, c.smaller) << window().XPbtn[0]->Font().Size();
         EXPECT_EQ(window().XPbtn[4]->Font().Size(), 8.25);
     }
+}
+
+TEST_F(MainWindow, ApplyActsOnTheChosenFolderExactlyAsWritten)
+{
+    // Each chosen folder stands beside one whose name differs only by what a
+    // Windows path (a\b beside a/b) or a trim of every kind of white space
+    // (a final tab) would not tell apart: APPLY changes the chosen one alone.
+    struct Case { int edition; const char* folder; const char* beside; const char* program; const char* changed; };
+    const Case cases[] = {
+        {0, "std/a\\b", "std/a/b", "firefox", "distribution/policies.json"},
+        {1, "pe/a\\b", "pe/a/b", "App/Firefox64/firefox", "App/Firefox64/distribution/policies.json"},
+        {0, "tab/ff\t", "tab/ff", "firefox", "distribution/policies.json"},
+    };
+    for (const Case& c : cases) {
+        const QString chosen = c.folder;
+        const QString beside = c.beside;
+        for (const QString& folder : {chosen, beside})
+            for (const char* file : {c.program, "crashreporter", "updater.exe"})
+                write(folder + "/" + QFileInfo(c.program).path() + "/" + QFileInfo(file).fileName(), "elf");
+        const std::map<QString, QByteArray> besideBefore = filesBelow(beside);
+        window().setEditionSelected(c.edition, true);
+        window().setFolderText(path(chosen));
+        for (const int box : {1, 3, 4})
+            window().setCheckValue(box, 1);
+        const int before = window().LstLog->ListCount();
+        window().XPbtn_Click(0);
+        EXPECT_EQ(messagesSince(before), (QStringList{T(41), T(42)})) << c.folder;
+        EXPECT_TRUE(exists(chosen + "/" + c.changed)) << c.folder;
+        EXPECT_TRUE(exists(chosen + "/FirefoxPortable.ini")) << c.folder;
+        EXPECT_FALSE(exists(chosen + "/" + QFileInfo(c.program).path() + "/crashreporter")) << c.folder;
+        EXPECT_EQ(filesBelow(beside), besideBefore) << c.folder;
+    }
+}
+
+TEST_F(MainWindow, ASavedFolderThatIsGoneIsNotTakenForOneOfAnotherCase)
+{
+    write("case/firefox/firefox", "elf");
+    const std::map<QString, QByteArray> before = filesBelow("case");
+    window().setEditionSelected(0, true);
+    window().setFolderText(path("case/Firefox"));
+    window().setCheckValue(4, 1);
+    const int first = window().LstLog->ListCount();
+    window().XPbtn_Click(0);
+    EXPECT_FALSE(MyMod().PathValid);
+    EXPECT_EQ(messagesSince(first), folderCheckErrorLines(window().Opt[0]->text(), path("case/Firefox")));
+    EXPECT_EQ(filesBelow("case"), before);
 }
 
 TEST_F(MainWindow, TheFolderCheckLooksForTheEditionsProgram)
