@@ -72,9 +72,10 @@ QString RepairText(QString text)
 
 QString decodeInterfaceText(const QByteArray& bytes)
 {
-    // A byte-order mark is valid UTF-8 itself, so the whole file decides.
+    // The repairs mend UTF-8 texts read through the code page; a file that
+    // decodes as UTF-8 or UTF-16 needs none.
     const QString text = pf::decodeText(bytes);
-    return pf::isValidUtf8(bytes) ? text : RepairText(text);
+    return pf::encodingOf(bytes) == pf::TextEncoding::Windows1252 ? RepairText(text) : text;
 }
 
 QString languageEntry(const QString& line)
@@ -93,10 +94,8 @@ bool LoadLanguageFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return false;
     // Only whole lines count when the file was cut at the limit.
-    if (!file.atEnd()) {
-        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-        bytes.truncate(lastEnd + 1);
-    }
+    if (!file.atEnd())
+        bytes.truncate(pf::wholeLinesLength(bytes));
     const QStringList lines = pf::splitLines(decodeInterfaceText(bytes));
 
     MyModState& mod = MyMod();

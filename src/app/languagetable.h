@@ -28,8 +28,9 @@ QString RepairAccents(QString text);
 // accents, then three more.
 QString RepairText(QString text);
 
-// A language or agreement file's bytes as text: valid UTF-8 is read as
-// UTF-8 and needs no repair; anything else is Windows-1252 text, repaired.
+// A language or agreement file's bytes as text: UTF-16 (by its byte-order
+// mark) and valid UTF-8 need no repair; anything else is Windows-1252 text,
+// repaired.
 QString decodeInterfaceText(const QByteArray& bytes);
 
 // The entry a language-file line yields: field 2 of its "|" fields, trimmed.

@@ -131,6 +131,8 @@ LinesResult readLines(const QString& path)
     const ReadResult read = readWhole(path);
     if (!read)
         return {false, {}, read.error};
+    if (!decodesWhole(read.bytes))
+        return {false, {}, QStringLiteral("the file is damaged: it is not whole UTF-16 text")};
     return {true, splitLines(decodeText(read.bytes)), {}, encodingOf(read.bytes)};
 }
 

@@ -58,7 +58,9 @@ bool DirExists(const QString& path);    // an existing folder, never a file
 qint64 fileLength(const QString& path); // -1 when there is no such file
 
 ReadResult readWhole(const QString& path);
-// The file's text (decodeText), split at CR LF, LF or CR.
+// The file's text (decodeText), split at CR LF, LF or CR. UTF-16 that does
+// not decode whole is refused, so that nothing is read that cannot be written
+// back as it was.
 LinesResult readLines(const QString& path);
 
 // Writes the whole content to a temporary file beside path and renames it

@@ -1,8 +1,12 @@
 #include "platform/textcodec.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 #include <array>
+#include <utility>
 
 namespace vantrel::platform {
 
@@ -28,9 +32,36 @@ char unicodeToWindows1252(QChar c)
     return '?';
 }
 
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray Utf16LEMark = QByteArrayLiteral("\xFF\xFE");
+const QByteArray Utf16BEMark = QByteArrayLiteral("\xFE\xFF");
+
+bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+// The encoding a file names by its byte-order mark, and the mark's length.
+std::pair<TextEncoding, qsizetype> byteOrderMark(const QByteArray& bytes)
+{
+    if (bytes.startsWith(Utf16LEMark))
+        return {TextEncoding::Utf16LE, Utf16LEMark.size()};
+    if (bytes.startsWith(Utf16BEMark))
+        return {TextEncoding::Utf16BE, Utf16BEMark.size()};
+    if (bytes.startsWith(Utf8Mark))
+        return {TextEncoding::Utf8, Utf8Mark.size()};
+    return {TextEncoding::Utf8, 0};
+}
+
 QByteArray withoutByteOrderMark(const QByteArray& bytes)
 {
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    return bytes.mid(byteOrderMark(bytes).second);
+}
+
+QStringDecoder utf16Decoder(TextEncoding encoding)
+{
+    return QStringDecoder(encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                          QStringDecoder::Flag::Stateless);
 }
 
 } // namespace
@@ -60,24 +91,64 @@ bool isValidUtf8(const QByteArray& bytes)
 
 TextEncoding encodingOf(const QByteArray& bytes)
 {
+    const TextEncoding marked = byteOrderMark(bytes).first;
+    if (isUtf16(marked))
+        return marked;
     return isValidUtf8(withoutByteOrderMark(bytes)) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 QString decodeText(const QByteArray& bytes)
 {
     const QByteArray body = withoutByteOrderMark(bytes);
-    return encodingOf(bytes) == TextEncoding::Utf8 ? QString::fromUtf8(body) : decodeWindows1252(body);
+    switch (const TextEncoding encoding = encodingOf(bytes)) {
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        QStringDecoder decoder = utf16Decoder(encoding);
+        return decoder(body);
+    }
+    case TextEncoding::Utf8:
+        return QString::fromUtf8(body);
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return decodeWindows1252(body);
+}
+
+bool decodesWhole(const QByteArray& bytes)
+{
+    return !isUtf16(encodingOf(bytes)) || withoutByteOrderMark(bytes).size() % 2 == 0;
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();
+    if (isUtf16(encoding)) {
+        const bool little = encoding == TextEncoding::Utf16LE;
+        QStringEncoder encoder(little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return (little ? Utf16LEMark : Utf16BEMark) + QByteArray(encoder(text));
+    }
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar c : text)
         bytes.append(unicodeToWindows1252(c));
     return bytes;
+}
+
+qsizetype wholeLinesLength(const QByteArray& bytes)
+{
+    const TextEncoding encoding = encodingOf(bytes);
+    if (!isUtf16(encoding))
+        return std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+    // Line ends are whole code units, looked for from the last whole unit back.
+    const qsizetype start = byteOrderMark(bytes).second;
+    const int highAt = encoding == TextEncoding::Utf16LE ? 1 : 0;   // where a unit keeps its high byte
+    for (qsizetype unit = start + (bytes.size() - start) / 2 * 2 - 2; unit >= start; unit -= 2) {
+        const char low = bytes[unit + 1 - highAt];
+        if (bytes[unit + highAt] == 0 && (low == '\n' || low == '\r'))
+            return unit + 2;
+    }
+    return 0;
 }
 
 QStringList splitLines(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,23 @@ TEST_F(LanguageTest, RepairsApplyToCodePageTextOnly)
     EXPECT_EQ(decodeInterfaceText("caff\xC3\xA8 \xC3\xA0 \xC3\xA7"), QStringLiteral("caff\u00E8 \u00E0 \u00E7"));
     // The same mangled text as a Windows-1252 file is repaired: "Ã©" -> é.
     EXPECT_EQ(decodeInterfaceText("caf\xC3\xA9\xFF"), QStringLiteral("caf\u00E9\u00FF"));
+}
+
+TEST_F(LanguageTest, Utf16FilesAreReadByTheirByteOrderMark)
+{
+    // Each file: a comment, an entry with accents (and text that the code
+    // page repairs would change), and, past the read limit, a line cut short.
+    const QString text = QStringLiteral("# comment\r\n0|caff\u00E8 \u00C3\u00A9 \u4E2D\r\n1|due\r\n");
+    for (const auto order : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        QStringEncoder encoder(order);
+        const QByteArray mark = order == QStringEncoder::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        MyMod().setT(2, QStringLiteral("kept"));
+        put("italiano.lng", mark + QByteArray(encoder(text + QStringLiteral("2|") + QString(600000, u'\u010A'))));
+        ASSERT_TRUE(LoadLanguageFile(lng("italiano.lng")));
+        EXPECT_EQ(MyMod().T(0), QStringLiteral("caff\u00E8 \u00C3\u00A9 \u4E2D"));
+        EXPECT_EQ(MyMod().T(1), QStringLiteral("due"));
+        EXPECT_EQ(MyMod().T(2), QStringLiteral("kept"));
+    }
 }
 
 TEST_F(LanguageTest, LanguageNamesChooseFileAndRulesFolder)

@@ -1,5 +1,7 @@
 #include "platform/textcodec.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace vantrel::platform;
@@ -54,4 +56,71 @@ TEST(TextCodec, TextGoesBackAsTheBytesItWasReadFrom)
     EXPECT_EQ(encodingOf(every), TextEncoding::Windows1252);
     EXPECT_EQ(encodingOf(QByteArray("\xEF\xBB\xBFok")), TextEncoding::Utf8);
     EXPECT_EQ(encodeText(QStringLiteral("\u4E2D\u00E9"), TextEncoding::Windows1252), QByteArray("?\xE9"));
+}
+
+namespace {
+
+QByteArray utf16(const QString& text, TextEncoding encoding)
+{
+    QStringEncoder encoder(encoding == TextEncoding::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return (encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + QByteArray(encoder(text));
+}
+
+} // namespace
+
+TEST(TextCodec, Utf16ByItsByteOrderMarkIsReadAndWrittenBackInItsOwnEncoding)
+{
+    // As `printf '[FirefoxPortable]\r\nA=1\r\n' | iconv -t UTF-16` writes it.
+    const QByteArray iconv("\xFF\xFE[\0F\0i\0r\0e\0f\0o\0x\0P\0o\0r\0t\0a\0b\0l\0e\0]\0\r\0\n\0A\0=\0001\0\r\0\n\0", 50);
+    EXPECT_EQ(encodingOf(iconv), TextEncoding::Utf16LE);
+    EXPECT_EQ(decodeText(iconv), QStringLiteral("[FirefoxPortable]\r\nA=1\r\n"));
+
+    const QString text = QStringLiteral("caf\u00E9 \u4E2D \U0001F600\r\n");
+    for (const TextEncoding encoding : {TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        const QByteArray bytes = utf16(text, encoding);
+        EXPECT_EQ(encodingOf(bytes), encoding);
+        EXPECT_TRUE(decodesWhole(bytes));
+        EXPECT_EQ(decodeText(bytes), text);
+        EXPECT_EQ(encodeText(decodeText(bytes), encoding), bytes);
+    }
+    EXPECT_EQ(encodeText(QStringLiteral("A"), TextEncoding::Utf16BE), QByteArray("\xFE\xFF\0A", 4));
+    EXPECT_EQ(decodeText(QByteArray("\xFF\xFE", 2)), QString());
+}
+
+TEST(TextCodec, Utf16CutAfterAnOddByteDoesNotDecodeWhole)
+{
+    struct Case { const char* name; QByteArray bytes; bool whole; };
+    const Case cases[] = {
+        {"odd byte at the end", QByteArray("\xFF\xFE" "A\0B", 5), false},
+        {"odd byte at the end, big endian", QByteArray("\xFE\xFF\0A\0", 5), false},
+        {"lone high surrogate", QByteArray("\xFF\xFE" "A\0\x3D\xD8", 6), true},
+        {"lone low surrogate, big endian", QByteArray("\xFE\xFF\xDE\x00\0A", 6), true},
+        {"mark alone", QByteArray("\xFE\xFF", 2), true},
+        {"Windows-1252", QByteArray("caf\xE9"), true},
+        {"UTF-8", QByteArray("caf\xC3\xA9"), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodesWhole(c.bytes), c.whole) << c.name;
+        // What decodes whole goes back as it came.
+        if (c.whole) {
+            EXPECT_EQ(encodeText(decodeText(c.bytes), encodingOf(c.bytes)), c.bytes) << c.name;
+        }
+    }
+}
+
+TEST(TextCodec, WholeLinesEndAtTheLastLineEndOfTheirEncoding)
+{
+    struct Case { const char* name; QByteArray bytes; qsizetype whole; };
+    const Case cases[] = {
+        {"CR LF", "a\r\nb", 3},
+        {"lone CR", "a\rb", 2},
+        {"no line end", "abc", 0},
+        {"UTF-16LE", QByteArray("\xFF\xFE" "a\0\n\0b\0", 8), 6},
+        {"UTF-16BE", QByteArray("\xFE\xFF\0a\0\r\0b", 8), 6},
+        // U+010A holds the byte of LF without being a line end; an odd last byte is no unit.
+        {"UTF-16LE, LF byte inside a character", QByteArray("\xFF\xFE" "a\0\n\0\n\x01\n", 9), 6},
+        {"UTF-16LE, no line end", QByteArray("\xFF\xFE" "\n\x01", 4), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wholeLinesLength(c.bytes), c.whole) << c.name;
 }

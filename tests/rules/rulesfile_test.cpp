@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,27 @@ TEST_F(RulesFileOnDisk, MissingFileGivesTheReasonAndNoRows)
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.error.isEmpty());
     EXPECT_TRUE(read.records.empty());
+}
+
+TEST_F(RulesFileOnDisk, Utf16FilesAreReadByTheirByteOrderMark)
+{
+    const QString text = QStringLiteral("a.b||true|true|caf\u00E9\r\nc|1|0|\u4E2D\r\n");
+    for (const auto order : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        QStringEncoder encoder(order);
+        write("u.txt", (order == QStringEncoder::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF"))
+                           + QByteArray(encoder(text)));
+        const RulesReadResult read = readRulesFile(path("u.txt"));
+        ASSERT_TRUE(read.ok) << qPrintable(read.error);
+        ASSERT_EQ(read.records.size(), 2u);
+        EXPECT_EQ(read.records[0], (RuleRecord{"a.b", "", "true", "true", QStringLiteral("caf\u00E9")}));
+        EXPECT_EQ(read.records[1], (RuleRecord{"c", "1", "0", QStringLiteral("\u4E2D"), ""}));
+    }
+    // Cut after an odd byte: refused with the reason, rather than read with a
+    // character made up.
+    write("cut.txt", QByteArray("\xFF\xFE" "a\0|\0b", 7));
+    const RulesReadResult cut = readRulesFile(path("cut.txt"));
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.error.contains("UTF-16")) << qPrintable(cut.error);
 }
 
 TEST_F(RulesFileOnDisk, EmptyFileGivesNoRows)

@@ -19,8 +19,10 @@ QString portableIniPath(const QString& folderText);
 // launcher reads them; an added AllowMultipleInstances line that ends the file
 // has no line end. Presence is tested as the launcher's own files are written:
 // the section by its exact line, each key by its name anywhere in a line, with
-// exact case. The file is written back in the encoding it was read in, so the
-// bytes of its kept lines stay as they were, and replaced atomically.
+// exact case. The file is written back in the encoding it was read in (UTF-16
+// with its byte-order mark, UTF-8 or Windows-1252), so the bytes of its kept
+// lines stay as they were, and replaced atomically; a UTF-16 file that does
+// not decode whole is refused and left as it is.
 platform::FileResult AllowMultiFirefox(const QString& folderText, bool allowMultiple);
 
 } // namespace vantrel::app

@@ -2,10 +2,25 @@
 
 #include "fakefirefox.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
 using vantrel::app::testing::FakeTree;
+
+namespace {
+
+// The text in UTF-16 with its byte-order mark, as Windows tools write it.
+QByteArray utf16(const QString& text, bool littleEndian = true)
+{
+    QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return (littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + QByteArray(encoder(text));
+}
+
+const QString Completed = QStringLiteral("RunLocally=False\r\nAllowMultipleInstances=True");
+
+} // namespace
 
 TEST(PortableIni, CompletesExistingFilesByteForByte)
 {
@@ -41,6 +56,11 @@ TEST(PortableIni, CompletesExistingFilesByteForByte)
         // The launcher does not read the mark; before it the section line went unseen.
         {"byte-order mark dropped", "\xEF\xBB\xBF[FirefoxPortable]\r\n",
          "[FirefoxPortable]\r\nRunLocally=False\r\nAllowMultipleInstances=True"},
+        // UTF-16 stays UTF-16, its mark and its byte order kept.
+        {"UTF-16LE", utf16("[FirefoxPortable]\r\nA=1\r\n"), utf16("[FirefoxPortable]\r\nA=1\r\n" + Completed)},
+        {"UTF-16BE", utf16("[FirefoxPortable]\r\nName=caf\u00E9\r\n", false),
+         utf16("[FirefoxPortable]\r\nName=caf\u00E9\r\n" + Completed, false)},
+        {"UTF-16LE without the section line", utf16("A=1\r\n"), utf16("[FirefoxPortable]\r\nA=1\r\n" + Completed)},
     };
     for (const Case& c : cases) {
         FakeTree tree;
@@ -73,4 +93,16 @@ TEST(PortableIni, CreatesOrCompletesTheFileOnDisk)
             EXPECT_FALSE(tree.isFile("FirefoxPortable.ini"));
         }
     }
+}
+
+TEST(PortableIni, ADamagedUtf16FileIsReportedAndKept)
+{
+    // UTF-16 cut after an odd byte: written back, the byte would be lost.
+    const QByteArray damaged = utf16("[FirefoxPortable]\r\nA=1") + QByteArray("\x32", 1);
+    FakeTree tree;
+    tree.write("FirefoxPortable.ini", damaged);
+    const vantrel::platform::FileResult result = AllowMultiFirefox(tree.root(), true);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("UTF-16")) << qPrintable(result.error);
+    EXPECT_EQ(tree.read("FirefoxPortable.ini"), damaged);
 }
