@@ -68,9 +68,26 @@ void rulesBox(const QString& path, const QString& tail)
     pf::MsgBox(QStringLiteral("The rules database:") + CrLf + path + CrLf + tail, pf::vbOKOnly);
 }
 
+// Makes a language's rules folder, with its parents, when it is missing. A
+// folder that cannot be made ends the start with a box naming it and the
+// system's reason.
+bool makeRulesFolder(const AppPaths& paths, const QString& language)
+{
+    const QString folder = paths.rulesFolder(language);
+    if (pf::DirExists(folder))
+        return true;
+    const pf::FileResult made = pf::makeFolder(folder);
+    if (!made)
+        pf::MsgBox(QStringLiteral("The rules database folder:") + CrLf + folder + CrLf
+                       + QStringLiteral("could not be created: ") + made.error,
+                   pf::vbOKOnly);
+    return made.ok;
+}
+
 // Copies each missing rules file of a language from its template; an
-// existing rules file is never overwritten. A template that is missing too,
-// or a copy that fails, ends the start with the missing-template box.
+// existing rules file is never overwritten. A template that is missing too
+// ends the start with the missing-template box; a copy that fails, with a box
+// naming the rules file and the system's reason.
 bool seedLanguage(const AppPaths& paths, const QString& language)
 {
     for (const RulesSet set : Sets) {
@@ -78,8 +95,12 @@ bool seedLanguage(const AppPaths& paths, const QString& language)
         if (pf::FileExists(rules))
             continue;
         const QString source = paths.rulesTemplate(language, set);
-        if (!pf::FileExists(source) || !CopyFileBinary(source, rules)) {
+        if (!pf::FileExists(source)) {
             rulesBox(source, QStringLiteral("is not present in the default path."));
+            return false;
+        }
+        if (const pf::FileResult copied = CopyFileBinary(source, rules); !copied) {
+            rulesBox(rules, QStringLiteral("could not be copied from its template: ") + copied.error);
             return false;
         }
     }
@@ -121,8 +142,8 @@ bool runChecks(const AppPaths& paths, const QString& lockFolder)
     // Each language's rules folder, created with its parents when missing,
     // and seeded from the templates.
     for (const QString& language : LanguageFolders) {
-        if (!pf::DirExists(paths.rulesFolder(language)))
-            pf::makeFolder(paths.rulesFolder(language));
+        if (!makeRulesFolder(paths, language))
+            return false;
         SetRulesPaths(paths, language);
         if (!seedLanguage(paths, language))
             return false;

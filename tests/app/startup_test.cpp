@@ -4,6 +4,7 @@
 #include "app/frmsplash.h"
 #include "app/main/frmvtl.h"
 #include "app/main/programfolder.h"
+#include "app/main/readonlyfolder.h"
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/windowregistry.h"
@@ -17,6 +18,7 @@
 
 using namespace vantrel::app;
 using vantrel::app::testing::ProgramFolderTest;
+using vantrel::app::testing::ReadOnlyFolder;
 namespace pf = vantrel::platform;
 
 namespace {
@@ -84,6 +86,44 @@ TEST_F(Startup, AFailedCheckShowsItsBoxAndEndsWithoutAWindow)
         EXPECT_FALSE(Main(paths(), lockFolder()));
         ASSERT_EQ(requests().size(), 1u);
         EXPECT_EQ(requests()[0].prompt, c.box(*this));
+        EXPECT_EQ(requests()[0].buttons, pf::vbOKOnly);
+        EXPECT_TRUE(loadedWindowNames().empty());
+    }
+}
+
+TEST_F(Startup, ARulesFolderOrFileThatCannotBeMadeIsReportedWithItsReason)
+{
+    // The first start of a user who may not write into the data folder, or
+    // into a rules folder that is there already but empty.
+    struct Case { const char* name; const char* readOnly; const char* madeFirst; std::function<QString(Startup&)> box; };
+    const std::vector<Case> cases{
+        {"data folder read-only", "data", nullptr,
+         [](Startup& t) {
+             return "The rules database folder:" + Crlf + t.path("data/VTL-user/italiano") + Crlf
+                    + "could not be created: Permission denied";
+         }},
+        {"rules folder read-only", "data/VTL-user/italiano", "data/VTL-user/italiano",
+         [](Startup& t) {
+             return "The rules database:" + Crlf + t.path("data/VTL-user/italiano/VTL-user-D1.txt") + Crlf
+                    + "could not be copied from its template: Permission denied";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.madeFirst)
+            QDir().mkpath(path(c.madeFirst));
+        // The lock is taken by the user the test acts as.
+        QFile::setPermissions(lockFolder(), QFile::Permissions(0x7777));
+        bool started = true;
+        {
+            const ReadOnlyFolder readOnly(paths().programFolder(), path(c.readOnly));
+            started = Main(paths(), lockFolder());
+        }
+        EXPECT_FALSE(started);
+        ASSERT_EQ(requests().size(), 1u);
+        EXPECT_EQ(requests()[0].prompt, c.box(*this)) << qPrintable(requests()[0].prompt);
         EXPECT_EQ(requests()[0].buttons, pf::vbOKOnly);
         EXPECT_TRUE(loadedWindowNames().empty());
     }
