@@ -44,14 +44,15 @@ void restoreClientState(QFileDialog& dialog, const QString& clientGuid)
     dialog.setDirectory(QFileInfo(folder).isDir() ? folder : QDir::currentPath());
 }
 
-void keepClientState(const QFileDialog& dialog, const QString& clientGuid)
+void keepClientState(const QFileDialog& dialog, const QString& folder, const QString& clientGuid)
 {
     const QString section = sectionOf(clientGuid);
     if (section.isEmpty())
         return;
     const QString app = QCoreApplication::applicationName();
     platform::SaveSetting(app, section, StateKey, QString::fromLatin1(dialog.saveState().toBase64()));
-    platform::SaveSetting(app, section, FolderKey, dialog.directory().absolutePath());
+    if (!folder.isEmpty())
+        platform::SaveSetting(app, section, FolderKey, folder);
 }
 
 void forgetClientState(const QString& clientGuid)

@@ -12,9 +12,10 @@ namespace vantrel::dialogs {
 // empty identifier) keep theirs as one more client; any other text names no
 // client: nothing is read or kept. A client without a state of its own opens
 // as the dialogs without a client do, and they, with nothing kept, on the
-// working folder.
+// working folder. `folder` is the last folder the dialog was in as it closes;
+// an empty one (it was in none) leaves the one kept before.
 void restoreClientState(QFileDialog& dialog, const QString& clientGuid);
-void keepClientState(const QFileDialog& dialog, const QString& clientGuid);
+void keepClientState(const QFileDialog& dialog, const QString& folder, const QString& clientGuid);
 void forgetClientState(const QString& clientGuid);
 
 } // namespace vantrel::dialogs

@@ -10,8 +10,8 @@ namespace vantrel::dialogs {
 
 // The open and save dialogs' option flags. The classic and the newer dialogs
 // share these numbers. Flags not listed here are kept and read back but have
-// no effect on Linux (share awareness, read-only returns, recent-places lists,
-// preview panes, streamable and non-file-system items: Linux has none of them).
+// no effect on Linux (share awareness, recent-places lists, preview panes,
+// streamable and non-file-system items: Linux has none of them).
 namespace fos {
 inline constexpr qint32 OverwritePrompt = 0x2;
 inline constexpr qint32 PickFolders = 0x20;
@@ -21,6 +21,7 @@ inline constexpr qint32 AllowMultiSelect = 0x200;
 inline constexpr qint32 PathMustExist = 0x800;
 inline constexpr qint32 FileMustExist = 0x1000;
 inline constexpr qint32 CreatePrompt = 0x2000;
+inline constexpr qint32 NoReadOnlyReturn = 0x8000;   // the save dialog returns only what this user may write
 inline constexpr qint32 NoDereferenceLinks = 0x100000;
 inline constexpr qint32 ForceShowHidden = 0x10000000;
 inline constexpr qint32 ClassicExplorer = 0x80000;

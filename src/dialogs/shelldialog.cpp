@@ -3,6 +3,7 @@
 #include "dialogs/clientdataguid.h"
 #include "dialogs/clientstate.h"
 #include "dialogs/dialogoptions.h"
+#include "dialogs/folderbounds.h"
 #include "dialogs/knownfolders.h"
 #include "dialogs/shellfiledialog.h"
 #include "platform/files.h"
@@ -236,12 +237,17 @@ bool ShellDialog::CloseDialog(QWidget* xpDialog, qint32 exitCode)
     if (m_state & FileDialogLive) {
         readEditBoxTexts();
         m_closeCode = exitCode;
-        // Exit code 0 closes with what the dialog shows as chosen, unchecked.
+        // Exit code 0 closes with what the dialog shows as chosen, unchecked
+        // but for the root, which no name returned passes.
         QMetaObject::invokeMethod(dialog, [this, dialog, exitCode] {
-            if (exitCode == 0)
-                dialog->acceptWith(namesTaken(dialog->chosenNames()));
-            else
+            if (exitCode != 0) {
                 dialog->reject();
+                return;
+            }
+            QStringList names = namesTaken(dialog->chosenNames());
+            if (!m_liveRoot.isEmpty())
+                names.removeIf([this](const QString& name) { return !isInside(name, m_liveRoot); });
+            dialog->acceptWith(names);
         }, Qt::QueuedConnection);
         return true;
     }

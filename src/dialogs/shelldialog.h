@@ -256,6 +256,7 @@ private:
     qint32 m_lastError = 0;
     qint32 m_closeCode = 0;               // the exit code CloseDialog closed with
     QString m_rootFolder;
+    QString m_liveRoot;                   // the folder the showing open or save dialog keeps within
 
     qint32 m_liveFlags = 0;                   // the options the showing dialog runs with
     bool m_classicHook = false;               // the classic dialog raises its events

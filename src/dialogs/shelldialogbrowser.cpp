@@ -104,7 +104,7 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
 bool ShellDialog::browserOk(ShellFileDialog& dialog, QStringList& names, const QString& root)
 {
     names = names.mid(0, 1);
-    const QFileInfo chosen(names.first());
+    const QFileInfo chosen(names.value(0));
     const bool takeable = chosen.isDir() || (chosen.isFile() && (m_flagsFolderBrowsing & BifBrowseIncludeFiles));
     if (takeable && (root.isEmpty() || isInside(chosen.absoluteFilePath(), root)))
         return true;

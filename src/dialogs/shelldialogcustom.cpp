@@ -218,9 +218,9 @@ bool ShellDialog::customOk(ShellFileDialog& dialog, const QStringList& names)
     }
     case 0x8000:
         onlyPlainFolders();
-        if (items.isEmpty())
-            items = {dialog.directory().absolutePath()};
-        accepted = true;
+        if (items.isEmpty() && !dialog.shownFolder().isEmpty())
+            items = {dialog.shownFolder()};
+        accepted = !items.isEmpty();
         break;
     case 0x9000:
         accepted = std::none_of(items.begin(), items.end(), plainFolder);

@@ -7,12 +7,14 @@
 #include "dialogs/folderbounds.h"
 #include "dialogs/shellfiledialog.h"
 #include "dialogs/shellitems.h"
+#include "platform/writeaccess.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace vantrel::dialogs {
@@ -33,6 +35,13 @@ QString clientGuidOf(const QString& text)
     if (text.size() == 38 && text.startsWith(u'{') && text.endsWith(u'}'))
         return text;
     return {};
+}
+
+// Tells the user why the dialog cannot take a name; the dialog stays open.
+bool refuse(ShellFileDialog& dialog, const QString& text)
+{
+    QMessageBox::warning(&dialog, dialog.windowTitle(), text);
+    return false;
 }
 
 } // namespace
@@ -56,6 +65,7 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
     m_state = (m_state & ~(WantDialogEvents | WantControlEvents)) | (quint32(wantEvents & 3) << 16);
     m_clientDataGuid.clear();
     m_closeCode = dlgerr::Cancelled;
+    m_liveRoot.clear();
 
     if (!open) {
         m_state &= ~CustomModeMask;
@@ -86,9 +96,10 @@ bool ShellDialog::showFileDialog(QWidget* owner, bool open, int wantEvents, QStr
         readControlsBack();
     const int chosenType = dialog.typeIndex();
     if (Version() >= 6)
-        keepClientState(dialog, m_clientDataGuid);
+        keepClientState(dialog, dialog.lastFolder(), m_clientDataGuid);
     m_dialog = nullptr;
     m_state &= ~FileDialogLive;
+    m_liveRoot.clear();
 
     qint32 code = 0;
     if (!accepted) {
@@ -143,6 +154,7 @@ void ShellDialog::prepareModern(ShellFileDialog& dialog, bool open, const QStrin
     QString root = rootFolderPath();
     if (Version() > 6 && !root.isEmpty()) {
         dialog.setDirectory(startWithin(dialog, root, dialog.directory().absolutePath()));
+        m_liveRoot = root;
     } else {
         root.clear();
         m_rootFolder.clear();
@@ -218,12 +230,21 @@ QStringList ShellDialog::namesTaken(const QStringList& names) const
     return (m_liveFlags & fos::AllowMultiSelect) ? names : names.mid(0, 1);
 }
 
-// The one judge of OK in the open and save dialogs. Every name taken meets the
-// flags, then the custom mode or DialogOnFileOk has the last word. The custom
-// modes from &H3000 on judge OK themselves, without the dialog's own checks.
+// The one judge of OK in the open and save dialogs. Every name taken lies
+// within the root and meets the flags, then the custom mode or DialogOnFileOk
+// has the last word. The custom modes from &H3000 on judge OK themselves,
+// without the dialog's checks of the flags.
 bool ShellDialog::fileOk(ShellFileDialog& dialog, QStringList& names, bool open)
 {
     names = namesTaken(names);
+    if (names.isEmpty())
+        return refuse(dialog,
+                      tr("%1\nPath does not exist.\nCheck the path and try again.").arg(dialog.nameEdit()->text()));
+    for (const QString& name : std::as_const(names)) {
+        if (!m_liveRoot.isEmpty() && !isInside(name, m_liveRoot))
+            return refuse(dialog, tr("%1\nThis dialog is kept within %2.\nChoose a name inside that folder.")
+                              .arg(name, m_liveRoot));
+    }
     if (!open || customMode() < 0x3000) {
         for (const QString& name : std::as_const(names)) {
             if (!nameOk(dialog, QFileInfo(name), open))
@@ -238,23 +259,30 @@ bool ShellDialog::fileOk(ShellFileDialog& dialog, QStringList& names, bool open)
 // One name against the flags: its folder must exist (also where the file
 // must); a missing file is created only when the user agrees, and refused
 // where it must exist; the folder picker takes folders only; the save dialog
-// asks before an existing file is replaced.
+// refuses, with no read-only returns, a name that this user may not write or
+// whose folder this user may not write into, and asks before an existing file
+// is replaced.
 bool ShellDialog::nameOk(ShellFileDialog& dialog, const QFileInfo& name, bool open)
 {
-    const auto refuse = [&dialog](const QString& text) {
-        QMessageBox::warning(&dialog, dialog.windowTitle(), text);
-        return false;
-    };
+    if (!open && (m_liveFlags & fos::NoReadOnlyReturn)) {
+        if (name.exists() && !platform::mayWrite(name.filePath()))
+            return refuse(dialog, tr("%1\nThis file is set to read-only.\nTry again with a different file name.")
+                              .arg(name.filePath()));
+        if (name.dir().exists() && !platform::mayWrite(name.path()))
+            return refuse(dialog, tr("%1\nYou don't have permission to save in this location.\n"
+                             "Contact the administrator to obtain permission.")
+                              .arg(name.filePath()));
+    }
     if (!name.exists()) {
         if ((m_liveFlags & (fos::PathMustExist | fos::FileMustExist)) && !name.dir().exists())
-            return refuse(tr("%1\nPath does not exist.\nCheck the path and try again.").arg(name.filePath()));
+            return refuse(dialog, tr("%1\nPath does not exist.\nCheck the path and try again.").arg(name.filePath()));
         if (m_liveFlags & fos::CreatePrompt)
             return QMessageBox::question(&dialog, dialog.windowTitle(),
                                          tr("%1\nThis file does not exist.\nDo you want to create it?")
                                              .arg(name.filePath()))
                 == QMessageBox::Yes;
         if (m_liveFlags & fos::FileMustExist)
-            return refuse(tr("%1\nFile not found.\nCheck the file name and try again.").arg(name.filePath()));
+            return refuse(dialog, tr("%1\nFile not found.\nCheck the file name and try again.").arg(name.filePath()));
         return true;
     }
     // The classic dialog has no folder picker: &H20 is its hook's flag there.
@@ -397,9 +425,11 @@ QStringList ShellDialog::IFileDialog_GetCurrentSelection(bool wantArrayOfItems, 
 {
     if (!fileDialogLive() || !m_dialog)
         return {};
-    // With nothing chosen Qt answers the folder itself, which is no selection.
+    // With nothing chosen Qt answers the folder itself (on Computer, an empty
+    // name), which is no selection.
     QStringList selection = m_dialog->selectedFiles();
-    selection.removeAll(m_dialog->directory().absolutePath());
+    const QString folder = m_dialog->shownFolder();
+    selection.removeIf([&folder](const QString& item) { return item.isEmpty() || item == folder; });
     if (!wantArrayOfItems && !selection.isEmpty())
         selection = selection.mid(0, 1);
     if (count)

@@ -1,5 +1,6 @@
 #include "dialogs/shellfiledialog.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,8 +10,10 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <vector>
@@ -28,34 +31,56 @@ ShellFileDialog::ShellFileDialog(QWidget* parent)
     // back cannot cross Qt's own change half done.
     if (auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")))
         connect(model, &QFileSystemModel::rootPathChanged, this, &ShellFileDialog::folderEntered, Qt::QueuedConnection);
+    // Qt goes up only into a folder that exists: from a folder deleted with the
+    // one above it, the up button and Backspace in the list would stay put.
+    if (auto* up = findChild<QAbstractButton*>(QStringLiteral("toParentButton")))
+        connect(up, &QAbstractButton::clicked, this, &ShellFileDialog::leaveMissingFolder);
+    for (const char* name : {"listView", "treeView"}) {
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
+            view->installEventFilter(this);
+    }
 }
 
 void ShellFileDialog::guardFolders(std::function<bool(const QString& folder)> guard)
 {
     m_folderGuard = std::move(guard);
-    m_folder = directory().absolutePath();
+    m_folder = shownFolder();
 }
 
 QString ShellFileDialog::currentFolder() const
 {
-    return m_folderGuard ? m_folder : directory().absolutePath();
+    return m_folderGuard ? m_folder : shownFolder();
+}
+
+// Qt's model has the empty root path on Computer, where directory() would
+// answer the working folder.
+QString ShellFileDialog::shownFolder() const
+{
+    const auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"));
+    return model && model->rootPath().isEmpty() ? QString() : directory().absolutePath();
 }
 
 void ShellFileDialog::folderEntered()
 {
-    const QString shown = directory().absolutePath();
-    if (!m_folderGuard || shown == m_folder)
-        return;
-    if (!isVisible()) {
+    const QString shown = shownFolder();
+    if (m_folderGuard && shown != m_folder) {
+        const bool asked = isVisible();
+        if (asked && !m_folderGuard(shown)) {
+            setDirectory(m_folder);
+            return;
+        }
         m_folder = shown;
-        return;
+        if (asked)
+            emit folderChanged();
     }
-    if (!m_folderGuard(shown)) {
-        setDirectory(m_folder);
-        return;
-    }
-    m_folder = shown;
-    emit folderChanged();
+    if (!shown.isEmpty())
+        m_lastFolder = shown;
+}
+
+QString ShellFileDialog::lastFolder() const
+{
+    const QString now = currentFolder();
+    return now.isEmpty() ? m_lastFolder : now;
 }
 
 void ShellFileDialog::lockOk()
@@ -73,6 +98,10 @@ bool ShellFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_okLocked && event->type() == QEvent::EnabledChange && watched == okButton() && okButton()->isEnabled())
         okButton()->setEnabled(false);
+    // Backspace in the list goes up; once Qt has tried, a folder gone is left.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace
+        && qobject_cast<QAbstractItemView*>(watched))
+        QMetaObject::invokeMethod(this, &ShellFileDialog::leaveMissingFolder, Qt::QueuedConnection);
     return QFileDialog::eventFilter(watched, event);
 }
 
@@ -84,15 +113,22 @@ void ShellFileDialog::acceptWith(const QStringList& names)
 
 void ShellFileDialog::accept()
 {
-    QStringList names = chosenNames();
-    if (names.isEmpty())
+    if (nameEdit()->text() == QLatin1String("..")) {
+        goUp();
+        nameEdit()->clear();
         return;
+    }
+    QStringList names = chosenNames();
+    if (names.isEmpty()) {
+        if (!nameEdit()->text().isEmpty() && okDecider)
+            okDecider(names);
+        return;
+    }
     // A folder typed in the name field goes with it; a name typed for the file
     // to come stays while a folder selected in the list is opened.
-    const bool up = nameEdit()->text() == QLatin1String("..");
-    if (up || (fileMode() != QFileDialog::Directory && !foldersAreChoices && QFileInfo(names.first()).isDir())) {
-        const QString folder = up ? QDir::cleanPath(directory().absoluteFilePath(QStringLiteral(".."))) : names.first();
-        const bool typed = up || typedNames().contains(folder);
+    if (fileMode() != QFileDialog::Directory && !foldersAreChoices && QFileInfo(names.first()).isDir()) {
+        const QString folder = names.first();
+        const bool typed = typedNames().contains(folder);
         setDirectory(folder);
         if (typed)
             nameEdit()->clear();
@@ -102,46 +138,116 @@ void ShellFileDialog::accept()
         acceptWith(names);
 }
 
-// Qt's own list of chosen files has the selected entries only once any is
-// selected, so that a typed name that names no entry would be lost.
+namespace {
+
+// `path` itself when it is a folder, else the nearest folder above it.
+QString nearestFolder(QString path)
+{
+    while (!QFileInfo(path).isDir() && path != u'/')
+        path = QFileInfo(path).path();
+    return path;
+}
+
+// The entries of the list as Qt writes them into the name field when they are
+// selected: one as it is, several each in double quotes.
+QString selectionText(QStringList entries)
+{
+    if (entries.size() > 1) {
+        for (QString& entry : entries)
+            entry = u'"' + entry + u'"';
+    }
+    return entries.join(u' ');
+}
+
+// Several names each in double quotes, blanks between and round them.
+bool isQuotedList(const QString& text)
+{
+    static const QRegularExpression list(QStringLiteral("^\\s*(\"[^\"]*\"\\s*)+$"));
+    return list.match(text).hasMatch();
+}
+
+} // namespace
+
+// Up one folder, or, when that one is gone too, to the nearest folder above
+// that is still there. Computer has nothing above it.
+void ShellFileDialog::goUp()
+{
+    const QString folder = shownFolder();
+    if (!folder.isEmpty())
+        setDirectory(nearestFolder(QDir::cleanPath(folder + QStringLiteral("/.."))));
+}
+
+void ShellFileDialog::leaveMissingFolder()
+{
+    const QString folder = shownFolder();
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+        setDirectory(nearestFolder(folder));
+}
+
+// Qt writes the entries selected in the list into the name field (files
+// only, in a file mode): while the field holds just that text, those entries
+// are the choice; once the user changed it, what it says is, since Qt also
+// selects entries after its own reading of a typed text, which takes any
+// double quote for the edge of a name, and may select entries that the list
+// does not show. Folders selected in a file mode, which Qt leaves out of the
+// field, stay chosen, to be opened.
 QStringList ShellFileDialog::chosenNames() const
 {
     QStringList names;
+    QStringList writtenPaths;
+    QStringList written;
     if (const auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")); list && list->selectionModel()) {
-        for (const QModelIndex& row : list->selectionModel()->selectedRows())
-            names << row.data(QFileSystemModel::FilePathRole).toString();
+        for (const QModelIndex& row : list->selectionModel()->selectedRows()) {
+            if (row.parent() != list->rootIndex())
+                continue;
+            const QString path = row.data(QFileSystemModel::FilePathRole).toString();
+            if (fileMode() == QFileDialog::Directory || !QFileInfo(path).isDir()) {
+                writtenPaths << path;
+                written << row.data().toString();
+            } else {
+                names << path;
+            }
+        }
     }
-    for (const QString& name : typedNames()) {
+    // Where one name is allowed, several selected are Qt's reading of a typed text.
+    const bool severalAllowed = fileMode() == QFileDialog::ExistingFiles;
+    const bool selection = (severalAllowed || written.size() <= 1) && nameEdit()->text() == selectionText(written);
+    const QStringList chosen = selection ? writtenPaths : typedNames();
+    for (const QString& name : chosen) {
         if (!names.contains(name))
             names << name;
     }
-    if (names.isEmpty() && (fileMode() == QFileDialog::Directory || foldersAreChoices))
-        names << directory().absolutePath();
+    if (names.isEmpty() && (fileMode() == QFileDialog::Directory || foldersAreChoices) && !shownFolder().isEmpty())
+        names << shownFolder();
     return names;
 }
 
-// The name field as Qt's dialog reads it: one name, or several each in double
-// quotes; relative to the folder shown, "~" for the home folder unless an
-// entry has that name; the default suffix added to a name without a dot.
+// The name field as Qt's dialog reads it: one name, whole, or where several
+// files may be chosen, several each in double quotes; relative to the folder
+// shown (on Computer a relative name names nothing), "~" for the home folder
+// unless an entry has that name; the default suffix added to a name without
+// a dot.
 QStringList ShellFileDialog::typedNames() const
 {
     const QString text = nameEdit()->text();
     QStringList tokens;
-    if (text.contains(u'"')) {
+    if (fileMode() == QFileDialog::ExistingFiles && isQuotedList(text)) {
         const QStringList parts = text.split(u'"');
         for (qsizetype i = 1; i < parts.size(); i += 2)
             tokens << parts[i];
     } else {
         tokens << text;
     }
-    const QDir folder = directory();
+    const QString folder = shownFolder();
     QStringList names;
     for (const QString& token : tokens) {
         if (token.isEmpty())
             continue;
-        QString path = folder.absoluteFilePath(token);
-        if ((token == u'~' || token.startsWith(QLatin1String("~/"))) && !QFileInfo::exists(path))
+        QString path = token.startsWith(u'/') || !folder.isEmpty() ? QDir(folder).absoluteFilePath(token) : QString();
+        if ((token == u'~' || token.startsWith(QLatin1String("~/"))) && (path.isEmpty() || !QFileInfo::exists(path)))
             path = QDir::homePath() + token.mid(1);
+        if (path.isEmpty())
+            continue;
         path = QDir::cleanPath(path);
         const QFileInfo info(path);
         if (!defaultSuffix().isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
@@ -175,6 +281,8 @@ void ShellFileDialog::namePlaces(const QHash<QString, QString>& aliases)
 
 bool ShellFileDialog::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !shownFolder().isEmpty())
+        m_lastFolder = shownFolder();
     if (eventHook && eventHook(this, event))
         return true;
     return QFileDialog::event(event);

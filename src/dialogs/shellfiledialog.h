@@ -23,6 +23,7 @@ public:
     // Decides whether OK closes the dialog with the chosen names (chosenNames);
     // it may narrow them to the ones the dialog returns. A typed ".." and, in a
     // file mode, a folder are places to go, not choices: they never reach it.
+    // A name typed on Computer names nothing there: it comes as no names.
     std::function<bool(QStringList& names)> okDecider;
     // A folder chosen in a file mode is a choice for okDecider, not a place to go.
     bool foldersAreChoices = false;
@@ -36,12 +37,20 @@ public:
     void guardFolders(std::function<bool(const QString& folder)> guard);
     // The folder the dialog is in. Under a guard a change counts once the guard
     // let it in: while the guard is asked, this is still the folder it came from.
+    // Empty on Computer (see shownFolder).
     QString currentFolder() const;
+    // The folder shown, as an absolute path. Empty on Computer, the place above
+    // "/" that heads Qt's side bar: it lists "/" alone and is no folder.
+    QString shownFolder() const;
+    // The folder the dialog is in or, on Computer, the last folder it was in;
+    // empty when it has been in none.
+    QString lastFolder() const;
 
     // What the user chose: the entries selected in the list, then every name in
     // the name field that they lack (also names that do not exist), each as an
     // absolute path. With nothing chosen, the folder shown where a folder is a
-    // choice (folder mode, foldersAreChoices); otherwise nothing.
+    // choice (folder mode, foldersAreChoices); otherwise, and on Computer,
+    // nothing.
     QStringList chosenNames() const;
 
     // The names the dialog closed with; empty unless it closed with OK.
@@ -78,11 +87,14 @@ protected:
 private:
     QStringList typedNames() const;
     void folderEntered();
+    void goUp();
+    void leaveMissingFolder();
 
     QStringList m_accepted;
     bool m_okLocked = false;
     std::function<bool(const QString& folder)> m_folderGuard;
     QString m_folder;                  // the folder the guard last let the dialog stay in
+    QString m_lastFolder;              // the last folder (not Computer) the dialog stayed in
 };
 
 } // namespace vantrel::dialogs

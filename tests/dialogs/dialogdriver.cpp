@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -12,6 +13,9 @@
 #include <QDialogButtonBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
 
 namespace vantrel::dialogs::testing {
 
@@ -99,6 +103,45 @@ void pressCancel(ShellFileDialog& dialog)
 {
     auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+void clickPlace(ShellFileDialog& dialog, const QUrl& url)
+{
+    auto* sidebar = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    constexpr int UrlRole = Qt::UserRole + 1;
+    for (int row = 0; sidebar && row < sidebar->model()->rowCount(); ++row) {
+        const QModelIndex place = sidebar->model()->index(row, 0);
+        if (place.data(UrlRole).toUrl() == url) {
+            QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualRect(place).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no place " << qPrintable(url.toString());
+}
+
+void clickUp(ShellFileDialog& dialog)
+{
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("toParentButton")), Qt::LeftButton);
+}
+
+void clickEntry(ShellFileDialog& dialog, const QString& name, Qt::KeyboardModifiers modifiers)
+{
+    auto* view = dialog.findChild<QAbstractItemView*>(
+        dialog.viewMode() == QFileDialog::Detail ? QStringLiteral("treeView") : QStringLiteral("listView"));
+    QModelIndex entry;
+    const auto found = [&] {
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            entry = view->model()->index(row, 0, view->rootIndex());
+            if (entry.data().toString() == name)
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(found, 3000)) {
+        ADD_FAILURE() << "no entry " << qPrintable(name);
+        return;
+    }
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(entry).center());
 }
 
 void settle()

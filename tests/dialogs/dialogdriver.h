@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLineEdit;
+class QUrl;
 
 namespace vantrel::dialogs::testing {
 
@@ -37,6 +38,11 @@ private:
 void typeAndAccept(ShellFileDialog& dialog, const QString& text);
 void pressOk(ShellFileDialog& dialog);
 void pressCancel(ShellFileDialog& dialog);
+// Clicks the side bar's place of `url` ("file:" is Computer) and the up button.
+void clickPlace(ShellFileDialog& dialog, const QUrl& url);
+void clickUp(ShellFileDialog& dialog);
+// Clicks the entry `name` in the list of the folder shown, once the list has it.
+void clickEntry(ShellFileDialog& dialog, const QString& name, Qt::KeyboardModifiers modifiers = {});
 
 // Lets the dialog finish what it has queued, such as its check of a change of folder.
 void settle();

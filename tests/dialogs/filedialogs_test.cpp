@@ -5,16 +5,20 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
+
+#include <unistd.h>
 
 using namespace vantrel::dialogs;
 using namespace vantrel::dialogs::testing;
@@ -84,7 +88,8 @@ TEST(FileDialogs, OkAppliesTheFlagsToEveryName)
          "missing.txt\nFile not found", {}},
         {AllowMultiSelect, false, "\"a.txt\" \"missing.txt\"", 0, "", {"a.txt", "missing.txt"}},
         {AllowMultiSelect, false, "\"a.txt\" \"b.txt\"", 0, "", {"a.txt", "b.txt"}},
-        {FileMustExist, false, "\"a.txt\" \"missing.txt\"", 0, "", {"a.txt"}},   // one name without multiple selection
+        // Without multiple selection the text is one name, quotes and all.
+        {FileMustExist, false, "\"a.txt\" \"b.txt\"", QMessageBox::Ok, "\"a.txt\" \"b.txt\"\nFile not found", {}},
         {PathMustExist, false, "nowhere/x.txt", QMessageBox::Ok, "x.txt\nPath does not exist", {}},
         {CreatePrompt | FileMustExist, false, "missing.txt", QMessageBox::Yes, "Do you want to create it?",
          {"missing.txt"}},
@@ -558,4 +563,235 @@ TEST(ClassicDialog, CloseDialogReportsItsExitCode)
     EXPECT_FALSE(dialog.ShowOpen(nullptr, 1));
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog.LastError(), 12);
+}
+
+// "Computer", the side bar's place above "/", is no folder: the events name
+// none for it, the open dialog picking folders chooses nothing there, and the
+// next dialog opens on the last folder that this one showed.
+TEST(FileDialogEvents, ComputerIsNoFolder)
+{
+    Tree tree;
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFlagsDialog(PickFolders);
+    QStringList asked;
+    QString current = QStringLiteral("never asked");
+    dialog.events().DialogOnFolderChanging = [&](const QString& folder, bool&) { asked << folder; };
+    dialog.events().DialogOnFolderChanged = [&] { current = dialog.IFileDialog_GetCurrentFolder(); };
+    bool stayedOpen = false;
+    int selected = -1;
+    DialogDriver driver([&](ShellFileDialog& d) {
+        clickPlace(d, QUrl(QStringLiteral("file:")));
+        settle();
+        dialog.IFileDialog_GetCurrentSelection(true, &selected);
+        pressOk(d);
+        settle();
+        stayedOpen = d.isVisible();
+        if (stayedOpen)
+            pressCancel(d);
+    });
+    EXPECT_FALSE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(asked, QStringList{QString()});
+    EXPECT_EQ(current, QString());
+    EXPECT_EQ(selected, 0) << "nothing is selected on Computer";
+    dialog.Clear();
+    EXPECT_EQ(openOnAndGoTo(dialog, QString(), {}).toStdString(), tree.path().toStdString());
+}
+
+// Linux allows a double quote in a name. Where one name is allowed the typed
+// text is that name, whole; where several are, the text is a list only when
+// it is names each in double quotes, and one name otherwise.
+TEST(FileDialogs, TypedTextIsAListOnlyWhereItIsOne)
+{
+    struct Case { qint32 flags; bool save; const char* typed; QStringList chosen; };
+    const Case cases[] = {
+        {0x1808, false, "a\"b.txt", {"a\"b.txt"}},
+        {0, true, "report\"2.txt", {"report\"2.txt"}},
+        {AllowMultiSelect | FileMustExist, false, "a\"b.txt", {"a\"b.txt"}},
+        {AllowMultiSelect | FileMustExist, false, " \"a\"b.txt", {}},          // no list, and no such file
+        {AllowMultiSelect | FileMustExist, false, "\"b.txt\"  \"2.txt\" ", {"b.txt", "2.txt"}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        tree.makeFile(QStringLiteral("a\"b.txt"));
+        tree.makeFile(QStringLiteral("b.txt"));
+        tree.makeFile(QStringLiteral("2.txt"));
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        dialog.setFlagsDialog(c.flags);
+        const MessageBoxAnswer box(QMessageBox::Ok);
+        DialogDriver driver([&](ShellFileDialog& d) {
+            typeAndAccept(d, QString::fromUtf8(c.typed));
+            if (d.isVisible())
+                pressCancel(d);
+        });
+        const bool chosen = c.save ? dialog.ShowSave(nullptr) : dialog.ShowOpen(nullptr);
+        QStringList expected;
+        for (const QString& name : c.chosen)
+            expected << tree.path(name);
+        EXPECT_EQ(chosen, !expected.isEmpty()) << c.typed;
+        EXPECT_EQ(dialog.FileName(), joined(expected)) << c.typed;
+        EXPECT_EQ(box.text().isEmpty(), !expected.isEmpty()) << c.typed << ": " << box.text().toStdString();
+    }
+}
+
+// Qt writes the files selected in the list into the name field, each in
+// double quotes: names that hold quotes themselves come back as they are.
+TEST(OpenDialog, SelectedNamesWithQuotesComeBack)
+{
+    Tree tree;
+    const QString quoted = tree.makeFile(QStringLiteral("a\" \"b.txt"));
+    const QString plain = tree.makeFile(QStringLiteral("c.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(tree.path());
+    dialog.setFlagsDialog(AllowMultiSelect | FileMustExist);
+    DialogDriver driver([](ShellFileDialog& d) {
+        clickEntry(d, QStringLiteral("a\" \"b.txt"));
+        clickEntry(d, QStringLiteral("c.txt"), Qt::ControlModifier);
+        pressOk(d);
+        if (d.isVisible())
+            pressCancel(d);
+    });
+    ASSERT_TRUE(dialog.ShowOpen(nullptr));
+    EXPECT_EQ(dialog.FileName(), joined({quoted, plain}));
+}
+
+// The root bounds every name that an open or save dialog returns, typed or
+// clicked, also through a link inside the root that leads out of it.
+TEST(FileDialogs, NoNameOutsideTheRootComesBack)
+{
+    using Move = void (*)(ShellFileDialog&, const QString& outside);
+    struct Case { const char* way; qint32 flags; bool save; Move move; };
+    const Case cases[] = {
+        {"folder typed", PickFolders, false, [](ShellFileDialog& d, const QString& outside) { typeAndAccept(d, outside); }},
+        {"file typed", 0x1808, false,
+         [](ShellFileDialog& d, const QString& outside) { typeAndAccept(d, outside + QStringLiteral("/f.txt")); }},
+        {"file typed relative", 0x1808, false,
+         [](ShellFileDialog& d, const QString&) { typeAndAccept(d, QStringLiteral("../outside/f.txt")); }},
+        {"file typed through a link", 0x1808, false,
+         [](ShellFileDialog& d, const QString&) { typeAndAccept(d, QStringLiteral("out/f.txt")); }},
+        {"linked file clicked", 0x1808, false,
+         [](ShellFileDialog& d, const QString&) {
+             clickEntry(d, QStringLiteral("link.txt"));
+             pressOk(d);
+         }},
+        {"linked folder clicked", PickFolders, false,
+         [](ShellFileDialog& d, const QString&) {
+             clickEntry(d, QStringLiteral("out"));
+             pressOk(d);
+         }},
+        {"new file typed", 0, true,
+         [](ShellFileDialog& d, const QString& outside) { typeAndAccept(d, outside + QStringLiteral("/new.txt")); }},
+        {"new file typed through a link", 0, true,
+         [](ShellFileDialog& d, const QString&) { typeAndAccept(d, QStringLiteral("out/new.txt")); }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const QString root = tree.makeFolder(QStringLiteral("root"));
+        const QString outside = tree.makeFolder(QStringLiteral("outside"));
+        tree.makeFile(QStringLiteral("outside/f.txt"));
+        ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/out")));
+        ASSERT_TRUE(QFile::link(outside + QStringLiteral("/f.txt"), root + QStringLiteral("/link.txt")));
+        ShellDialog dialog;
+        dialog.setInitDir(root);
+        dialog.setFlagsDialog(c.flags);
+        ASSERT_TRUE(dialog.SetRootFolder(root));
+        const MessageBoxAnswer box(QMessageBox::Ok);
+        bool stayedOpen = false;
+        DialogDriver driver([&](ShellFileDialog& d) {
+            c.move(d, outside);
+            settle();
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                pressCancel(d);
+        });
+        EXPECT_FALSE(c.save ? dialog.ShowSave(nullptr) : dialog.ShowOpen(nullptr)) << c.way;
+        EXPECT_TRUE(stayedOpen) << c.way;
+        EXPECT_EQ(dialog.FileName(), QString()) << c.way;
+        EXPECT_TRUE(box.text().contains(QStringLiteral("kept within"))) << c.way << ": " << box.text().toStdString();
+    }
+}
+
+namespace {
+
+// While alive, a test run by the administrator (root, whom permissions do
+// not bind) acts as the unprivileged user "nobody"; only the effective user
+// changes, so the test takes its place back at the end.
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser()
+    {
+        if (::geteuid() == 0) {
+            m_switched = ::seteuid(65534) == 0;
+            EXPECT_TRUE(m_switched) << "the administrator could not act as nobody";
+        }
+    }
+    ~AsUnprivilegedUser()
+    {
+        if (m_switched) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    bool m_switched = false;
+};
+
+} // namespace
+
+// &H8000 (no read-only return, in the save dialog's defaults): a name that
+// this user cannot write, or whose folder this user cannot write into, is
+// refused with a message and the dialog stays open.
+TEST(SaveDialog, NoReadOnlyReturnRefusesWhatThisUserCannotWrite)
+{
+    constexpr qint32 SaveWithoutNoReadOnlyReturn = 0x80A;
+    struct Case { qint32 flags; const char* typed; int boxAnswer; const char* boxSays; bool saved; };
+    const Case cases[] = {
+        {0, "locked.txt", QMessageBox::Ok, "locked.txt\nThis file is set to read-only.", false},
+        {0, "shut/new.txt", QMessageBox::Ok, "new.txt\nYou don't have permission to save in this location.", false},
+        {0, "shut/inside.txt", QMessageBox::Ok, "inside.txt\nYou don't have permission to save in this location.",
+         false},
+        {0, "new.txt", 0, "", true},
+        {SaveWithoutNoReadOnlyReturn, "locked.txt", QMessageBox::Yes, "already exists", true},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const QString locked = tree.makeFile(QStringLiteral("locked.txt"));
+        const QString shut = tree.makeFolder(QStringLiteral("shut"));
+        const QString inside = tree.makeFile(QStringLiteral("shut/inside.txt"));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions open = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(tree.path(), open | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        ASSERT_TRUE(QFile::setPermissions(locked, readable));
+        ASSERT_TRUE(QFile::setPermissions(inside, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        ASSERT_TRUE(QFile::setPermissions(shut, open));
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        dialog.setFlagsDialog(c.flags);
+        std::optional<MessageBoxAnswer> box;
+        if (c.boxAnswer != 0)
+            box.emplace(c.boxAnswer);
+        bool stayedOpen = false;
+        bool saved = false;
+        {
+            const AsUnprivilegedUser user;
+            DialogDriver driver([&](ShellFileDialog& d) {
+                typeAndAccept(d, QString::fromUtf8(c.typed));
+                settle();
+                stayedOpen = d.isVisible();
+                if (stayedOpen)
+                    pressCancel(d);
+            });
+            saved = dialog.ShowSave(nullptr);
+        }
+        QFile::setPermissions(shut, open | QFile::WriteOwner);
+        EXPECT_EQ(saved, c.saved) << c.typed;
+        EXPECT_EQ(stayedOpen, !c.saved) << c.typed;
+        EXPECT_EQ(dialog.FileName(), c.saved ? tree.path(QString::fromUtf8(c.typed)) : QString()) << c.typed;
+        const QString boxText = box ? box->text() : QString();
+        EXPECT_TRUE(boxText.contains(QString::fromUtf8(c.boxSays))) << c.typed << ": " << boxText.toStdString();
+    }
 }

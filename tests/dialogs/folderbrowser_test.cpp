@@ -2,6 +2,10 @@
 #include "dialogs/shelldialog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QUrl>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 
 using namespace vantrel::dialogs;
@@ -307,4 +312,139 @@ TEST(FolderBrowserEvents, SettingsThatWaitForTheBrowserToClose)
     EXPECT_FALSE(rootTaken);
     EXPECT_EQ(initDirDuring, start) << "neither Clear nor InitDir change a showing browser";
     EXPECT_EQ(browser.FileName(), start);
+}
+
+// "Computer" heads Qt's side bar: the place above "/", which is no folder and
+// lists "/" alone. OK there chooses what is selected in its list, and nothing
+// else; a relative name typed there names no folder.
+TEST(FolderBrowser, ComputerIsNoFolderToChoose)
+{
+    using Move = void (*)(ShellFileDialog&);
+    struct Case { const char* way; Move move; const char* chosen; const char* boxSays; };
+    const Case cases[] = {
+        {"nothing selected", pressOk, "", ""},
+        {"/ selected",
+         [](ShellFileDialog& d) {
+             clickEntry(d, QStringLiteral("/"));
+             pressOk(d);
+         },
+         "/", ""},
+        {"a name typed", [](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("tmp")); }, "",
+         "tmp\nDirectory not found."},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        ShellDialog browser;
+        preparedAsTheMainWindowDoes(browser, tree.path());
+        const MessageBoxAnswer box(QMessageBox::Ok);
+        bool stayedOpen = false;
+        DialogDriver driver([&](ShellFileDialog& dialog) {
+            clickPlace(dialog, QUrl(QStringLiteral("file:")));
+            settle();
+            c.move(dialog);
+            settle();
+            stayedOpen = dialog.isVisible();
+            if (stayedOpen)
+                pressCancel(dialog);
+        });
+        const QString chosen = QString::fromUtf8(c.chosen);
+        EXPECT_EQ(browser.ShowBrowseForFolder(nullptr), !chosen.isEmpty()) << c.way;
+        EXPECT_EQ(stayedOpen, chosen.isEmpty()) << c.way;
+        EXPECT_EQ(browser.FileName().toStdString(), c.chosen) << c.way;
+        EXPECT_EQ(box.text().left(int(strlen(c.boxSays))).toStdString(), c.boxSays) << c.way;
+    }
+}
+
+// Linux allows a double quote in a name: the browser takes one name only, so
+// what is typed is that name, whole.
+TEST(FolderBrowser, TypedNameWithAQuoteIsOneFolder)
+{
+    Tree tree;
+    const QString quoted = tree.makeFolder(QStringLiteral("q\"x"));
+    tree.makeFolder(QStringLiteral("x"));
+    ShellDialog browser;
+    preparedAsTheMainWindowDoes(browser, tree.path());
+    DialogDriver driver([](ShellFileDialog& dialog) {
+        typeAndAccept(dialog, QStringLiteral("q\"x"));
+        if (dialog.isVisible())
+            pressCancel(dialog);
+    });
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr));
+    EXPECT_EQ(browser.FileName(), quoted);
+}
+
+// A link inside the root that leads out of it is no way out: the browser
+// neither enters it nor returns it, however it is reached.
+TEST(FolderBrowser, LinkOutOfTheRootIsNoWayOut)
+{
+    using Move = void (*)(ShellFileDialog&);
+    struct Case { const char* way; Move move; };
+    const Case cases[] = {
+        {"typed", [](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("out")); }},
+        {"opened in the list",
+         [](ShellFileDialog& d) {
+             clickEntry(d, QStringLiteral("out"));
+             QTest::keyClick(d.findChild<QAbstractItemView*>(QStringLiteral("listView")), Qt::Key_Return);
+         }},
+        {"selected and chosen",
+         [](ShellFileDialog& d) {
+             clickEntry(d, QStringLiteral("out"));
+             pressOk(d);
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const QString root = tree.makeFolder(QStringLiteral("root"));
+        const QString outside = tree.makeFolder(QStringLiteral("outside"));
+        ASSERT_TRUE(QFile::link(outside, root + QStringLiteral("/out")));
+        ShellDialog browser;
+        browser.setInitDir(root);
+        ASSERT_TRUE(browser.SetRootFolder(root));
+        QString shown;
+        const MessageBoxAnswer box(QMessageBox::Ok);
+        DialogDriver driver([&](ShellFileDialog& dialog) {
+            c.move(dialog);
+            settle();
+            shown = dialog.directory().absolutePath();
+            if (dialog.isVisible())
+                pressCancel(dialog);
+        });
+        EXPECT_FALSE(browser.ShowBrowseForFolder(nullptr)) << c.way;
+        EXPECT_EQ(browser.FileName(), QString()) << c.way;
+        EXPECT_EQ(shown, root) << c.way;
+    }
+}
+
+// A folder deleted with its parent: going up leads to the nearest folder
+// above it that is still there.
+TEST(FolderBrowser, UpFromAFolderGoneWithItsParentReachesTheNearestFolderLeft)
+{
+    using Move = void (*)(ShellFileDialog&);
+    struct Case { const char* way; Move move; };
+    const Case cases[] = {
+        {"typed ..", [](ShellFileDialog& d) { typeAndAccept(d, QStringLiteral("..")); }},
+        {"up button", clickUp},
+        {"Backspace", [](ShellFileDialog& d) {
+             QTest::keyClick(d.findChild<QAbstractItemView*>(QStringLiteral("listView")), Qt::Key_Backspace);
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const QString kept = tree.makeFolder(QStringLiteral("kept"));
+        const QString start = tree.makeFolder(QStringLiteral("kept/gone/deleted"));
+        ShellDialog browser;
+        browser.setInitDir(start);
+        const MessageBoxAnswer box(QMessageBox::Ok);
+        QString shown;
+        DialogDriver driver([&](ShellFileDialog& dialog) {
+            QDir(kept + QStringLiteral("/gone")).removeRecursively();
+            c.move(dialog);
+            settle();
+            shown = dialog.directory().absolutePath();
+            pressCancel(dialog);
+        });
+        browser.ShowBrowseForFolder(nullptr);
+        EXPECT_EQ(shown, kept) << c.way;
+        EXPECT_EQ(box.text(), QString()) << c.way << ": no message";
+    }
 }

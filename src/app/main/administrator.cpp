@@ -1,8 +1,7 @@
 #include "app/main/administrator.h"
 
-#include <QFile>
+#include "platform/writeaccess.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace vantrel::app {
@@ -34,7 +33,7 @@ void setAdministratorTest(std::function<bool()> test)
 
 bool FolderIsWritable(const QString& folder)
 {
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
+    return platform::mayWrite(folder);
 }
 
 } // namespace vantrel::app
