@@ -874,7 +874,12 @@ void ListBoxEx::wheelEvent(QWheelEvent* event)
 
 void ListBoxEx::enterEvent(QEnterEvent*) { pointerEntered(); }
 
-void ListBoxEx::leaveEvent(QEvent*) { pointerLeft(); }
+// Onto the popup is not off the list; the popup says when it leaves from there.
+void ListBoxEx::leaveEvent(QEvent*)
+{
+    if (!m_popup->holdsPointer())
+        pointerLeft();
+}
 
 void ListBoxEx::focusInEvent(QFocusEvent*) { m_hasFocus = true; }
 

@@ -67,12 +67,8 @@ std::optional<PopupPlacement> placePopup(const PopupRequest& request)
 }
 
 ListBoxExPopup::ListBoxExPopup(QWidget* owner)
-    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-                         | Qt::WindowDoesNotAcceptFocus)
+    : PassThroughPopup(owner)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void ListBoxExPopup::showPlacement(const PopupPlacement& placement, const QFont& font)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/passthroughpopup.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
@@ -43,8 +44,8 @@ bool popupTextFits(const PopupRequest& request);
 std::optional<PopupPlacement> placePopup(const PopupRequest& request);
 
 // The floating box itself: a tool-tip window over the list that shows text
-// in the tool-tip colours and takes neither the pointer nor the focus.
-class ListBoxExPopup : public QWidget {
+// in the tool-tip colours; the pointer on it still points at the list.
+class ListBoxExPopup : public PassThroughPopup {
     Q_OBJECT
 public:
     explicit ListBoxExPopup(QWidget* owner);

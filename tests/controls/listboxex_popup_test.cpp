@@ -3,6 +3,7 @@
 #include "platform/propertybag.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
 #include <QMouseEvent>
 #include <QTest>
@@ -137,7 +138,6 @@ TEST_F(ListPopup, ShowsTheWholeTextOfALongRowOnly)
     moveTo(QPointF(20, 24));
     ASSERT_TRUE(popup()->isVisible());
     EXPECT_EQ(popup()->placement().box.topLeft(), list->mapToGlobal(QPoint(2, 19)));
-    EXPECT_TRUE(popup()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(popup()->windowFlags() & Qt::ToolTip);
     moveTo(QPointF(20, 60));                                 // below the last line
     EXPECT_TRUE(popup()->isHidden());
@@ -153,6 +153,58 @@ TEST_F(ListPopup, TheWheelAndLeavingHideThePopup)
     EXPECT_TRUE(popup()->isVisible());
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(list, &leave);
+    EXPECT_TRUE(popup()->isHidden());
+}
+
+// The popup lies over the row under the pointer, and on X11 it takes the
+// pointer from the list: the list is left and the popup gets the pointer's
+// moves, presses and wheel turns.
+TEST_F(ListPopup, PointerOnThePopupStillPointsAtTheList)
+{
+    int leaves = 0, moves = 0, presses = 0;
+    QObject::connect(list, &ListBoxEx::MouseLeave, [&] { ++leaves; });
+    QObject::connect(list, &ListBoxEx::MouseMove, [&](int, int, float, float) { ++moves; });
+    QObject::connect(list, &ListBoxEx::MouseDown, [&](int, int, float, float) { ++presses; });
+    const auto onPopup = [this](QEvent::Type type, QPoint listPoint, Qt::MouseButton button) {
+        const QPoint global = list->mapToGlobal(listPoint);
+        QMouseEvent event(type, popup()->mapFromGlobal(global), global, button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(popup(), &event);
+    };
+    moveTo(QPointF(20, 24));
+    ASSERT_TRUE(popup()->isVisible());
+    moves = 0;
+
+    QCursor::setPos(popup()->geometry().center());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(list, &leave);
+    EXPECT_TRUE(popup()->isVisible()) << "onto the popup is not off the list";
+    onPopup(QEvent::MouseMove, QPoint(30, 25), Qt::NoButton);
+    EXPECT_EQ(moves, 1) << "a move on the popup reaches the list";
+    EXPECT_TRUE(popup()->isVisible()) << "still on the long row";
+    onPopup(QEvent::MouseButtonPress, QPoint(30, 25), Qt::LeftButton);
+    onPopup(QEvent::MouseButtonRelease, QPoint(30, 25), Qt::LeftButton);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(list->ListIndex(), 1) << "the press selected the row under the popup";
+    QEvent offPopup(QEvent::Leave);
+    QApplication::sendEvent(popup(), &offPopup);
+    EXPECT_EQ(leaves, 0) << "off the popup, still on the list";
+
+    const QPoint over = popup()->geometry().center();
+    QWheelEvent turn(popup()->mapFromGlobal(over), over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup(), &turn);
+    EXPECT_TRUE(popup()->isHidden()) << "the wheel on the popup reached the list";
+    moveTo(QPointF(20, 24));
+    ASSERT_TRUE(popup()->isVisible());
+    onPopup(QEvent::MouseMove, QPoint(20, 8), Qt::NoButton);
+    EXPECT_TRUE(popup()->isHidden()) << "the move onto the short row reached the list";
+    moveTo(QPointF(20, 24));
+    ASSERT_TRUE(popup()->isVisible());
+    QCursor::setPos(list->mapToGlobal(QPoint(0, 0)) - QPoint(20, 20));
+    QEvent offBoth(QEvent::Leave);
+    QApplication::sendEvent(popup(), &offBoth);
+    EXPECT_EQ(leaves, 1) << "off the popup and off the list";
     EXPECT_TRUE(popup()->isHidden());
 }
 

@@ -11,7 +11,6 @@
 #include "controls/grid/cellgridtooltip.h"
 #include "platform/inputcodes.h"
 
-#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -570,7 +569,7 @@ void CellGrid::enterEvent(QEnterEvent*)
 // the tooltip says when it leaves from there.
 void CellGrid::leaveEvent(QEvent*)
 {
-    if (d->toolTip->isVisible() && d->toolTip->geometry().contains(QCursor::pos()))
+    if (d->toolTip->holdsPointer())
         return;
     d->mouseLeft();
 }

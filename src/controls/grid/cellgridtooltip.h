@@ -1,16 +1,14 @@
 #pragma once
 
+#include "controls/passthroughpopup.h"
+
 #include <QFont>
-#include <QWidget>
 
 namespace vantrel::controls::grid {
 
-// The window of a cell tooltip: a frameless top-level tool tip on the grid's
-// screen that never takes the focus and shows one text. It lies over the
-// cell the pointer rests on, and some window systems give it the pointer
-// whatever it asks: what the pointer does on it goes on to the grid, as if
-// the tooltip were not there.
-class CellGridToolTip : public QWidget {
+// The window of a cell tooltip: it shows one text over the cell the pointer
+// rests on, and the pointer on it still points at the grid.
+class CellGridToolTip : public PassThroughPopup {
     Q_OBJECT
 public:
     explicit CellGridToolTip(QWidget* owner);
@@ -19,7 +17,6 @@ public:
     QString text() const { return m_text; }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
