@@ -97,11 +97,21 @@ TEST(FileDialogs, OkAppliesTheFlagsToEveryName)
         {PickFolders, false, "a.txt", 0, "", {}},
         {FileMustExist, true, "missing.txt", QMessageBox::Ok, "missing.txt\nFile not found", {}},
         {CreatePrompt, true, "missing.txt", QMessageBox::Yes, "Do you want to create it?", {"missing.txt"}},
+        // Linux allows a double quote in a name. Where one name is allowed the
+        // typed text is that name, whole; where several are, the text is a list
+        // only when it is names each in double quotes, and one name otherwise.
+        {0x1808, false, "a\"b.txt", 0, "", {"a\"b.txt"}},
+        {0, true, "report\"2.txt", 0, "", {"report\"2.txt"}},
+        {AllowMultiSelect | FileMustExist, false, "a\"b.txt", 0, "", {"a\"b.txt"}},
+        {AllowMultiSelect | FileMustExist, false, " \"a\"b.txt", QMessageBox::Ok, " \"a\"b.txt\nFile not found", {}},
+        {AllowMultiSelect | FileMustExist, false, "\"b.txt\"  \"2.txt\" ", 0, "", {"b.txt", "2.txt"}},
     };
     for (const Case& c : cases) {
         Tree tree;
         tree.makeFile(QStringLiteral("a.txt"));
         tree.makeFile(QStringLiteral("b.txt"));
+        tree.makeFile(QStringLiteral("a\"b.txt"));
+        tree.makeFile(QStringLiteral("2.txt"));
         ShellDialog dialog;
         dialog.setInitDir(tree.path());
         dialog.setFlagsDialog(c.flags);
@@ -597,43 +607,6 @@ TEST(FileDialogEvents, ComputerIsNoFolder)
     EXPECT_EQ(selected, 0) << "nothing is selected on Computer";
     dialog.Clear();
     EXPECT_EQ(openOnAndGoTo(dialog, QString(), {}).toStdString(), tree.path().toStdString());
-}
-
-// Linux allows a double quote in a name. Where one name is allowed the typed
-// text is that name, whole; where several are, the text is a list only when
-// it is names each in double quotes, and one name otherwise.
-TEST(FileDialogs, TypedTextIsAListOnlyWhereItIsOne)
-{
-    struct Case { qint32 flags; bool save; const char* typed; QStringList chosen; };
-    const Case cases[] = {
-        {0x1808, false, "a\"b.txt", {"a\"b.txt"}},
-        {0, true, "report\"2.txt", {"report\"2.txt"}},
-        {AllowMultiSelect | FileMustExist, false, "a\"b.txt", {"a\"b.txt"}},
-        {AllowMultiSelect | FileMustExist, false, " \"a\"b.txt", {}},          // no list, and no such file
-        {AllowMultiSelect | FileMustExist, false, "\"b.txt\"  \"2.txt\" ", {"b.txt", "2.txt"}},
-    };
-    for (const Case& c : cases) {
-        Tree tree;
-        tree.makeFile(QStringLiteral("a\"b.txt"));
-        tree.makeFile(QStringLiteral("b.txt"));
-        tree.makeFile(QStringLiteral("2.txt"));
-        ShellDialog dialog;
-        dialog.setInitDir(tree.path());
-        dialog.setFlagsDialog(c.flags);
-        const MessageBoxAnswer box(QMessageBox::Ok);
-        DialogDriver driver([&](ShellFileDialog& d) {
-            typeAndAccept(d, QString::fromUtf8(c.typed));
-            if (d.isVisible())
-                pressCancel(d);
-        });
-        const bool chosen = c.save ? dialog.ShowSave(nullptr) : dialog.ShowOpen(nullptr);
-        QStringList expected;
-        for (const QString& name : c.chosen)
-            expected << tree.path(name);
-        EXPECT_EQ(chosen, !expected.isEmpty()) << c.typed;
-        EXPECT_EQ(dialog.FileName(), joined(expected)) << c.typed;
-        EXPECT_EQ(box.text().isEmpty(), !expected.isEmpty()) << c.typed << ": " << box.text().toStdString();
-    }
 }
 
 // Qt writes the files selected in the list into the name field, each in
