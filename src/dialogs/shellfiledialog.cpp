@@ -79,7 +79,7 @@ void ShellFileDialog::folderEntered()
 
 QString ShellFileDialog::lastFolder() const
 {
-    const QString now = currentFolder();
+    const QString now = shownFolder();
     return now.isEmpty() ? m_lastFolder : now;
 }
 

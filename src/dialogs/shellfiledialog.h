@@ -42,8 +42,8 @@ public:
     // The folder shown, as an absolute path. Empty on Computer, the place above
     // "/" that heads Qt's side bar: it lists "/" alone and is no folder.
     QString shownFolder() const;
-    // The folder the dialog is in or, on Computer, the last folder it was in;
-    // empty when it has been in none.
+    // The folder shown or, on Computer, the last folder the dialog showed;
+    // empty when it has shown none.
     QString lastFolder() const;
 
     // What the user chose: the entries selected in the list, then every name in
@@ -94,7 +94,7 @@ private:
     bool m_okLocked = false;
     std::function<bool(const QString& folder)> m_folderGuard;
     QString m_folder;                  // the folder the guard last let the dialog stay in
-    QString m_lastFolder;              // the last folder (not Computer) the dialog stayed in
+    QString m_lastFolder;              // the last folder (not Computer) the dialog showed
 };
 
 } // namespace vantrel::dialogs
