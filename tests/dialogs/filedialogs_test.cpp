@@ -686,6 +686,28 @@ TEST(FileDialogs, NoNameOutsideTheRootComesBack)
     }
 }
 
+// A handler that closes the dialog with what it shows as chosen gets no name
+// outside the root either: with none left, the dialog was cancelled.
+TEST(FileDialogEvents, CloseDialogReturnsNoNameOutsideTheRoot)
+{
+    Tree tree;
+    const QString root = tree.makeFolder(QStringLiteral("root"));
+    const QString outside = tree.makeFile(QStringLiteral("outside.txt"));
+    ShellDialog dialog;
+    dialog.setInitDir(root);
+    ASSERT_TRUE(dialog.SetRootFolder(root));
+    DialogDriver driver([&](ShellFileDialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.nameEdit()->setFocus();
+        QTest::keyClicks(d.nameEdit(), outside);
+        dialog.CloseDialog(nullptr, 0);
+    });
+    EXPECT_FALSE(dialog.ShowOpen(nullptr, 1));
+    EXPECT_EQ(dialog.FileName().toStdString(), "");
+    EXPECT_EQ(dialog.LastError(), dlgerr::Cancelled);
+}
+
 namespace {
 
 // While alive, a test run by the administrator (root, whom permissions do
