@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "rules/rulesfile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <limits>
 
@@ -104,7 +106,14 @@ UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
 UserJsReport writeUserJsFile(const QString& path, const QByteArray& content)
 {
     UserJsReport report;
-    const platform::FileResult result = platform::writeFileAtomic(path, content);
+    // The atomic write would follow a link and replace the file it points
+    // to, which may lie outside the profile and serve other profiles too: the
+    // link itself is deleted first, so that the new user.js is the profile's own.
+    platform::FileResult result;
+    if (QFileInfo(path).isSymLink())
+        result = platform::deleteFile(path);
+    if (result)
+        result = platform::writeFileAtomic(path, content);
     if (result)
         ++report.written;
     else

@@ -59,11 +59,13 @@ struct UserJsReport {
 
 // Writes content as user.js into the profile folders dirs[0] .. dirs[count-1]:
 // a blank entry is skipped, and so is an entry equal to the one before it.
-// Each file is replaced whole; a profile that cannot be written is reported
+// Each file is replaced whole (writeUserJsFile); a profile that cannot be written is reported
 // and the others are still written.
 UserJsReport writeUserJsToProfiles(const std::vector<QString>& dirs, int count, const QByteArray& content);
 
-// Writes content as the one file path.
+// Writes content as the one file path. A path that is a link is deleted
+// first: the link becomes a file of its own, and what it pointed to is left
+// as it was.
 UserJsReport writeUserJsFile(const QString& path, const QByteArray& content);
 
 } // namespace vantrel::rules

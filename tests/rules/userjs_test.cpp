@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,35 @@ TEST_F(ProfileLoop, ReplacesTheOldFileWhole)
     QFile file(a + "user.js");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("new"));
+}
+
+// A user.js that links to a file outside the profile, one that other profiles
+// may share, or to a file not there yet: the link is replaced by a file of the
+// profile's own and nothing outside the profile is written.
+TEST_F(ProfileLoop, AUserJsLinkIsReplacedAndItsTargetLeftAlone)
+{
+    const QString shared = folder("shared");
+    ASSERT_TRUE(platform::writeFileAtomic(shared + "common.js", "shared content"));
+    struct Case {
+        const char* profile;
+        const char* target;
+    };
+    for (const Case& c : {Case{"a", "common.js"}, Case{"b", "not-there.js"}}) {
+        const QString profile = folder(c.profile);
+        ASSERT_TRUE(QFile::link(shared + c.target, profile + "user.js"));
+        const UserJsReport report = writeUserJsToProfiles({profile}, 1, "new");
+        EXPECT_EQ(report.written, 1) << c.target;
+        EXPECT_TRUE(report.failures.empty()) << c.target;
+        const QFileInfo userJs(profile + "user.js");
+        EXPECT_FALSE(userJs.isSymLink()) << c.target;
+        QFile file(profile + "user.js");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("new")) << c.target;
+    }
+    QFile common(shared + "common.js");
+    ASSERT_TRUE(common.open(QIODevice::ReadOnly));
+    EXPECT_EQ(common.readAll(), QByteArray("shared content"));
+    EXPECT_FALSE(QFileInfo::exists(shared + "not-there.js"));
 }
 
 TEST_F(ProfileLoop, AFailingProfileIsReportedAndTheOthersWritten)
