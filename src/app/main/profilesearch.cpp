@@ -22,6 +22,14 @@ struct Search {
     const QString& before;
     const QString& after;
 
+    bool markEntered(const QString& realFolder)
+    {
+        if (realFolder.isEmpty() || result.entered.contains(realFolder))
+            return false;
+        result.entered.insert(realFolder);
+        return true;
+    }
+
     void filesIn(const QString& folder)
     {
         const QDir dir(folder);
@@ -48,12 +56,15 @@ struct Search {
     void folder(const QString& path)
     {
         const QString folderPath = withSeparator(path);
-        if (!QFileInfo(folderPath).isDir())
+        const QFileInfo info(folderPath);
+        // A folder reached through a link is searched as the folder it points
+        // to, unless that folder was searched already: a link to a parent
+        // would otherwise search without end.
+        if (!info.isDir() || !markEntered(info.canonicalFilePath()))
             return;
         filesIn(folderPath);
         const QStringList subfolders = QDir(folderPath).entryList(
-            QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-            QDir::Name | QDir::IgnoreCase);
+            QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : subfolders)
             if (!name.startsWith(QLatin1Char('.')))
                 folder(folderPath + name);

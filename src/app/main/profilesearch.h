@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,7 @@ struct ProfileSearch {
     std::vector<QString> dirs;  // ProfileDirs: the folder of every ".js" file found, in order
     QString lastFile;           // ProfileFile: the last file found (kept when none is found)
     int foldersLogged = 0;      // ProfileCount: folders reported in the event log
+    QSet<QString> entered;      // the real folders searched (links resolved), each searched once
 };
 
 // The user's Firefox profiles folders, each with a final separator, from the
@@ -25,7 +27,9 @@ std::vector<QString> profilesRoots();
 
 // Searches root and every folder below it, in name order, for files ending in
 // ".js". Files of a folder come before its sub-folders; folders whose name
-// begins with "." and folder links are not entered. Every file adds its folder
+// begins with "." are not entered. A folder link is searched as the folder it
+// points to, and no real folder twice in one search, whichever root or link
+// leads to it again. Every file adds its folder
 // to dirs; a folder that differs from the one before it is reported with two
 // log lines, " 0" & number between the texts before and after the number.
 // A root that is not a path from the root (the empty one included) is not

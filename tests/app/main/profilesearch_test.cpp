@@ -61,19 +61,46 @@ TEST(ProfileSearch, NumbersPastNineKeepTheLeadingZero)
     EXPECT_EQ(rec.lines[20], event("n 011 x"));
 }
 
-TEST(ProfileSearch, AMissingFolderOrAFolderLinkFindsNothing)
+TEST(ProfileSearch, AMissingFolderFindsNothing)
 {
     FakeTree tree;
-    tree.write("real/prefs.js");
-    ASSERT_TRUE(QFile::link(tree.path("real"), tree.path("linked")));
     ProfileSearch search;
     search.lastFile = "kept";
     RecordingLog rec;
     findProfileFiles(tree.path("missing"), search, rec.log, "n", "x");
     EXPECT_TRUE(search.dirs.empty());
     EXPECT_EQ(search.lastFile, "kept");
-    findProfileFiles(tree.root(), search, rec.log, "n", "x");
-    EXPECT_EQ(search.dirs, (std::vector<QString>{tree.root() + "/real/"}));
+    EXPECT_TRUE(rec.lines.isEmpty());
+}
+
+// A profile folder may be a link, to a folder anywhere: it is searched as the
+// folder it points to. Every real folder is searched once, so a link to a
+// folder searched already, to a parent or to the other root adds nothing, and
+// a link that points nowhere is passed over.
+TEST(ProfileSearch, LinkedFoldersAreSearchedEachRealFolderOnce)
+{
+    FakeTree tree;
+    tree.write("elsewhere/x.default/prefs.js");
+    tree.write("root/b.real/prefs.js");
+    tree.write("other/c.work/user.js");
+    const auto link = [&tree](const QString& target, const QString& name) {
+        ASSERT_TRUE(QFile::link(tree.path(target), tree.path(name))) << qPrintable(name);
+    };
+    link("elsewhere/x.default", "root/a.linked");
+    link("root/b.real", "root/c.again");
+    link("root", "root/b.real/up");
+    link("missing", "root/d.broken");
+    link("root", "other/root.again");
+    ProfileSearch search;
+    RecordingLog rec;
+    findProfileFiles(tree.path("root"), search, rec.log, "n", "x");
+    findProfileFiles(tree.path("other"), search, rec.log, "n", "x");
+    const QString linked = tree.path("root/a.linked/"), real = tree.path("root/b.real/"),
+                  work = tree.path("other/c.work/");
+    EXPECT_EQ(search.dirs, (std::vector<QString>{linked, real, work}));
+    EXPECT_EQ(search.lastFile, work + "user.js");
+    EXPECT_EQ(rec.lines, (QStringList{event("n 01 x"), event(linked), event("n 02 x"), event(real),
+                                      event("n 03 x"), event(work)}));
 }
 
 TEST(ProfileSearch, RootsComeFromTheEnvironment)
