@@ -1,6 +1,7 @@
 // Every caption of every window, in each interface language, fits the room
 // its control gives it: the main window (both pages), the agreement, the
-// splash window and the rules editor, loaded as the program loads them.
+// splash window and the rules editor, loaded as the program loads them, and
+// the rules editor again after each step that sets texts of its own.
 #include "app/frmlicense.h"
 #include "app/frmsplash.h"
 #include "app/languagetable.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,17 @@ TEST_F(Captions, EveryCaptionFitsItsControlInEveryLanguage)
     write("eula.txt", "accepted\r\n");
     ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
     const std::vector<Control> controls = everyCaption();
+    // The rules editor changes its texts as the user goes through it: the set
+    // switch its info line, CONTINUE the captions of the new-rule page, back
+    // to the main window those of view mode again.
+    vantrel::rules::FrmGrid& rules = vantrel::rules::frmGrid();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as loaded", [] {}},
+        {"default set", [&rules] { QTest::mouseClick(rules.OptP[0], Qt::LeftButton); }},
+        {"custom set", [&rules] { QTest::mouseClick(rules.OptP[1], Qt::LeftButton); }},
+        {"after CONTINUE", [&rules] { rules.XPbtnGrid_Click(0); }},
+        {"back", [&rules] { rules.XPbtnGrid_Click(3); }},
+    };
     for (const char* language : {"ENGLISH", "ITALIANO", "ESPANOL", "FRENCH"}) {
         // As the user chooses it in the agreement's language box; the options
         // page's APPLY then reloads the rules grids with their headings.
@@ -217,9 +231,13 @@ TEST_F(Captions, EveryCaptionFitsItsControlInEveryLanguage)
         license.CmbLNG_Click();
         frmVTL().XPbtn_Click(4);
         ASSERT_TRUE(MyMod().LangFile.endsWith(chooseLanguage(language).languageFile)) << language;
-        for (const Control& control : controls)
-            for (const Fit& fit : control.fits())
-                EXPECT_TRUE(fit.fits) << language << " " << qPrintable(control.name) << " \"" << qPrintable(fit.text)
-                                      << "\": " << qPrintable(fit.measure);
+        rules.showFromMain();
+        for (const auto& [step, take] : steps) {
+            take();
+            for (const Control& control : controls)
+                for (const Fit& fit : control.fits())
+                    EXPECT_TRUE(fit.fits) << language << " " << step << " " << qPrintable(control.name) << " \""
+                                          << qPrintable(fit.text) << "\": " << qPrintable(fit.measure);
+        }
     }
 }
