@@ -359,6 +359,9 @@ void FrmGrid::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+    // Closing saves nothing: a text still being typed into a cell is dropped.
+    for (Grid* grid : CellGrid)
+        grid->CancelEdit();
     MostraFormPrincipale();
 }
 
@@ -422,7 +425,18 @@ QString FrmGrid::setName() const
 
 void FrmGrid::OptP_Click(int index)
 {
+    if (!commitOpenEdits()) {
+        // The view grid keeps its set, and the set buttons say which it is.
+        OptP[std::size_t(m_shownSet)]->setChecked(true);
+        return;
+    }
+    showSet(index);
+}
+
+void FrmGrid::showSet(int index)
+{
     const app::MyModState& mod = app::MyMod();
+    m_shownSet = index;
     if (index == 0) {
         for (Grid* grid : CellGrid)
             grid->setAllowEdit(false);
@@ -557,7 +571,7 @@ void FrmGrid::MostraFormPrincipale()
     hide();
     if (OptP[0]->isChecked()) {
         OptP[1]->setChecked(true);
-        OptP_Click(1);
+        showSet(1);
     }
     XPbtnGrid[1]->hide();
     XPbtnGrid[0]->show();

@@ -101,6 +101,11 @@ private:
     void Form_Initialize();
     void Form_Activate();
     void commonEnding();
+    // Commits the edit left open in either grid, as Enter would; false when
+    // a grid refused the typed text, whose editor then stays open on it.
+    bool commitOpenEdits();
+    // The view grid loaded with the rules of set index (0 default, 1 custom).
+    void showSet(int index);
     void addRule();
     void deleteRule();
     void continueToEditor();
@@ -126,6 +131,7 @@ private:
 
     bool m_loaded = false;
     bool m_initialized = false;
+    int m_shownSet = 1;   // the set the view grid shows: 0 default, 1 custom
 };
 
 // The rules editor window, loaded on first use.

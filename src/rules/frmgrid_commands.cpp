@@ -29,6 +29,10 @@ pf::OleColor backColourOf(const QLineEdit* box)
 
 void FrmGrid::XPbtnGrid_Click(int index)
 {
+    // Every command reads or replaces the grids: a text still being typed
+    // into a cell is taken first, and a refused one stops the command.
+    if (!commitOpenEdits())
+        return;
     switch (index) {
     case 0:
         continueToEditor();
@@ -65,6 +69,15 @@ void FrmGrid::XPbtnGrid_Click(int index)
     default:
         break;
     }
+}
+
+bool FrmGrid::commitOpenEdits()
+{
+    for (Grid* grid : CellGrid) {
+        if (!grid->UpdateCell(false))
+            return false;
+    }
+    return true;
 }
 
 void FrmGrid::commonEnding()

@@ -234,6 +234,9 @@ public:
     bool EditPending() const;
     void ForceCellEdit(int lNewRow = -1, int lNewCol = -1, bool bBlankCell = false);
     bool UpdateCell(bool bAllowMove);
+    // Closes the open edit as Esc does: the cell keeps its text, and no
+    // AfterEdit is raised. Nothing happens when no edit is open.
+    void CancelEdit();
     QLineEdit* editor() const;                           // the built-in in-place editor (txtEdit)
 
     // ---- Mouse and keyboard state --------------------------------------------

@@ -220,6 +220,12 @@ bool CellGridPrivate::updateCell(bool allowMove)
 
 bool CellGrid::UpdateCell(bool bAllowMove) { return d->updateCell(bAllowMove); }
 
+void CellGrid::CancelEdit()
+{
+    if (d->editPending)
+        d->cancelEdit();
+}
+
 void CellGridPrivate::cancelEdit()
 {
     closeEditor();
