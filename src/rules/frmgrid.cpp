@@ -120,6 +120,8 @@ void FrmGrid::buildControls()
         CellGrid[i] = grid;
         connect(grid, &Grid::MouseUp, this,
                 [this, i](int&, int&, float&, float&) { CellGrid_MouseUp(int(i)); });
+        connect(grid, &Grid::BeforeEdit, this,
+                [this, i](int row, int, bool& cancel) { CellGrid_BeforeEdit(int(i), row, cancel); });
         connect(grid, &Grid::AfterEdit, this, [this, i](int, int col, QString& newValue, bool& cancel) {
             CellGrid_AfterEdit(int(i), col, newValue, cancel);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ruleedit.h"
 #include "rules/ruleseditorhost.h"
 #include "rules/rulerows.h"
 #include "rules/rulesfile.h"
@@ -68,6 +69,7 @@ public:
     void TxtRules_GotFocus(int index);
     void aTab_TabClick(int previousTab);
     void CellGrid_MouseUp(int index);
+    void CellGrid_BeforeEdit(int index, int row, bool& cancel);
     void CellGrid_AfterEdit(int index, int col, const QString& newValue, bool& cancel);
 
     // The grid that ADD and DELETE act on: the view grid while it is visible.
@@ -113,9 +115,8 @@ private:
     bool saveUserJsFiles(const QByteArray& content, UserJsReport& report);
     // user.js from both grids, the view grid refreshed first.
     UserJsContent userJsContent();
-    // Shows why a text typed for grid's column col is refused; false when
-    // the text is taken.
-    bool refused(int grid, int col, const QString& text);
+    // Shows why a typed text is refused; false when it is taken.
+    bool showRefusal(Refusal refusal);
     void showNoProfileMessage();
     void focusGrid(controls::grid::CellGrid& grid);
     QString setName() const;

@@ -19,6 +19,7 @@ using Grid = controls::grid::CellGrid;
 namespace {
 
 const QLatin1String kCrLf("\r\n");
+const QLatin1String kQuotedBar("\"|\"");
 
 pf::OleColor backColourOf(const QLineEdit* box)
 {
@@ -57,7 +58,8 @@ void FrmGrid::XPbtnGrid_Click(int index)
             pf::MsgBox(mod.T(30) + kCrLf + mod.T(31), pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
             break;
         }
-        if (refused(0, 0, rulesBoxText(0)) || (&shownGrid() == CellGrid[1] && refused(1, 1, TxtAdd[1]->text())))
+        if (showRefusal(refusedRule(&shownGrid() == CellGrid[1],
+                                    {rulesBoxText(0), TxtAdd[1]->text(), TxtAdd[2]->text(), rulesBoxText(1)})))
             break;
         addRule();
         commonEnding();
@@ -125,21 +127,39 @@ void FrmGrid::addRule()
     }
 }
 
-bool FrmGrid::refused(int grid, int col, const QString& text)
+bool FrmGrid::showRefusal(Refusal refusal)
 {
-    const Refusal refusal = refusedText(grid, col, text);
-    if (refusal == Refusal::None)
-        return false;
     const app::MyModState& mod = app::MyMod();
-    pf::MsgBox(mod.T(refusal == Refusal::Name ? 81 : 80), pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
+    QString text;
+    switch (refusal) {
+    case Refusal::None:
+        return false;
+    case Refusal::Bar:
+        text = mod.T(85).arg(kQuotedBar);
+        break;
+    case Refusal::Name:
+        text = mod.T(81);
+        break;
+    case Refusal::Value:
+        text = mod.T(80);
+        break;
+    }
+    pf::MsgBox(text, pf::vbInformation | pf::vbOKOnly, mod.AppTitle);
     return true;
+}
+
+void FrmGrid::CellGrid_BeforeEdit(int index, int row, bool& cancel)
+{
+    // A row kept as its rules file holds it stays so: it is deleted, not edited.
+    if (!CellGrid[std::size_t(index)]->model().RowTag(row).isEmpty())
+        cancel = true;
 }
 
 void FrmGrid::CellGrid_AfterEdit(int index, int col, const QString& newValue, bool& cancel)
 {
     // A refused text stays in the open editor to be mended; the cell keeps
     // its old text.
-    if (refused(index, col, newValue))
+    if (showRefusal(refusedText(index, col, newValue)))
         cancel = true;
 }
 
@@ -200,7 +220,8 @@ void FrmGrid::save()
     if (log) {
         for (const LeftOutRule& rule : content.leftOut)
             log->event(QStringLiteral("user.js: ") + rule.name + QStringLiteral(" = ") + rule.value
-                       + QStringLiteral(" - ") + mod.T(82));
+                       + QStringLiteral(" - ")
+                       + (rule.reason == LeftOutReason::FieldBar ? mod.T(86).arg(kQuotedBar) : mod.T(82)));
         for (const UserJsFailure& failure : report.failures)
             log->event(QStringLiteral("user.js: ") + failure.path + QStringLiteral(" - ") + failure.reason);
     }

@@ -25,6 +25,9 @@ struct ColumnSetup {
     bool locked;
 };
 
+// The text colour of a row kept as its rules file holds it.
+constexpr std::uint32_t KeptGrey = 0x808080;
+
 const ColumnSetup kViewColumns[] = {
     {54, false, 5200, 4, 0, false}, {62, false, 950, 5, 3, true},  {55, false, 950, 5, 0, true},
     {56, false, 1300, 5, 0, true},  {57, true, 12750, 4, 0, false},
@@ -57,7 +60,8 @@ QString failureText(const QString& reason, const QString& path)
 RuleRows FrmGrid::rowsOf(int grid) const
 {
     const controls::grid::CellGridModel& model = CellGrid[std::size_t(grid)]->model();
-    return {model.ItemCount(), [&model](int row, int col) { return model.CellText(row, col); }};
+    return {model.ItemCount(), [&model](int row, int col) { return model.CellText(row, col); },
+            [&model](int row) { return model.RowTag(row); }};
 }
 
 void FrmGrid::CaricaGriglia(int ID, const QString& path)
@@ -75,18 +79,27 @@ void FrmGrid::CaricaGriglia(int ID, const QString& path)
     grid.Refresh();
 
     const RulesReadResult read = readRulesFile(path);
-    for (const RuleRecord& record : read.records) {
+    const int fields = ID == 0 ? ViewFields : EditorFields;
+    for (std::size_t i = 0; i < read.records.size(); ++i) {
+        const RuleRecord& record = read.records[i];
         const int r = model.AddItem();
         if (ID == 1) {
             for (int c = 0; c < 4; ++c)
                 model.setCellText(r, c, record[std::size_t(c)]);
-            continue;
+        } else {
+            const auto cells = viewCells(record);
+            for (int c = 0; c < 5; ++c)
+                model.setCellText(r, c, cells[std::size_t(c)]);
+            model.setCellBackColor(r, 2, stateColour(cells[2], cells[3]));
+            model.setCellBackColor(r, 3, StateGreen);
         }
-        const auto cells = viewCells(record);
-        for (int c = 0; c < 5; ++c)
-            model.setCellText(r, c, cells[std::size_t(c)]);
-        model.setCellBackColor(r, 2, stateColour(cells[2], cells[3]));
-        model.setCellBackColor(r, 3, StateGreen);
+        // A line the writers would turn into another rule is kept as it was
+        // read, and its row is greyed: it cannot be edited, only deleted.
+        if (keptReason(read.lines[i], fields) != KeptReason::No) {
+            model.setRowTag(r, read.lines[i]);
+            for (int c = 0; c < fields; ++c)
+                model.setCellForeColor(r, c, KeptGrey);
+        }
     }
     grid.setRedraw(true);
     if (!read.ok) {

@@ -17,10 +17,24 @@ bool addRefused(const QString& ruleText, const QString& prompt)
 
 Refusal refusedText(int grid, int col, const QString& text)
 {
+    if (text.contains(QLatin1Char('|')))
+        return Refusal::Bar;
     if (col == 0 && !writableName(text))
         return Refusal::Name;
     if (grid == 1 && col == 1 && !isBlankText(text) && !writableValue(text))
         return Refusal::Value;
+    return Refusal::None;
+}
+
+Refusal refusedRule(bool editorGrid, const std::array<QString, 4>& boxes)
+{
+    static constexpr int viewColumns[] = {0, 2, 3, 4};
+    static constexpr int editorColumns[] = {0, 1, 2, 3};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int col = editorGrid ? editorColumns[i] : viewColumns[i];
+        if (const Refusal refusal = refusedText(editorGrid ? 1 : 0, col, boxes[i]); refusal != Refusal::None)
+            return refusal;
+    }
     return Refusal::None;
 }
 

@@ -17,12 +17,17 @@ QString toggledState(const QString& text);
 bool addRefused(const QString& ruleText, const QString& prompt);
 
 // What refuses a text committed into a cell or added from the new-rule
-// boxes: a rule name (column 0 of either grid) that holds a control
-// character, or a value (column 1 of the editor grid, grid 1) that user.js
+// boxes: a "|" in any column, which the rules files keep between their
+// fields; a rule name (column 0 of either grid) that holds a control
+// character; a value (column 1 of the editor grid, grid 1) that user.js
 // cannot carry. A blank value is no value: a cell may be cleared, and
-// user.js skips the row. Other columns take any text.
-enum class Refusal { None, Name, Value };
+// user.js skips the row. Other columns take any other text.
+enum class Refusal { None, Bar, Name, Value };
 Refusal refusedText(int grid, int col, const QString& text);
+
+// What refuses ADD's new rule, from its boxes (rule, state, default,
+// comment) as the columns of the shown grid take them: the first refusal met.
+Refusal refusedRule(bool editorGrid, const std::array<QString, 4>& boxes);
 
 // A new view-grid row from the new-rule boxes, taken as typed: rule, check
 // box ("1" only for a state of exactly "TRUE"), state, default, comment.

@@ -2,6 +2,7 @@
 
 #include "app/mymod.h"
 #include "platform/files.h"
+#include "rules/userjs.h"
 
 #include <algorithm>
 
@@ -44,11 +45,24 @@ RulesReadResult readRulesFile(const QString& path)
         return result;
     }
     result.records.reserve(std::size_t(lines.lines.size()));
+    result.lines.reserve(std::size_t(lines.lines.size()));
     for (const QString& line : lines.lines) {
-        if (!line.trimmed().isEmpty())
-            result.records.push_back(ruleRecord(line));
+        if (line.trimmed().isEmpty())
+            continue;
+        result.records.push_back(ruleRecord(line));
+        result.lines.push_back(line);
     }
     return result;
+}
+
+KeptReason keptReason(const QString& line, int fields)
+{
+    if (line.count(QLatin1Char('|')) >= fields)
+        return KeptReason::FieldBar;
+    const RuleRecord record = ruleRecord(line);
+    if (holdsControlCharacter(record[0]) || (fields == EditorFields && holdsControlCharacter(record[1])))
+        return KeptReason::ControlCharacter;
+    return KeptReason::No;
 }
 
 bool stateIsTrue(const QString& state)
@@ -105,8 +119,11 @@ QString editorLine(const QString& rule, const QString& value, const QString& def
 QByteArray viewFileBytes(const RuleRows& rows)
 {
     QString text;
-    for (int r = 0; r < rows.count; ++r)
-        text += viewLine(rows.cell(r, 0), rows.cell(r, 2), rows.cell(r, 3), rows.cell(r, 4)) + kCrLf;
+    for (int r = 0; r < rows.count; ++r) {
+        const QString kept = rows.kept(r);
+        text += (kept.isEmpty() ? viewLine(rows.cell(r, 0), rows.cell(r, 2), rows.cell(r, 3), rows.cell(r, 4)) : kept)
+                + kCrLf;
+    }
     return text.toUtf8();
 }
 
@@ -116,7 +133,8 @@ QByteArray editorFileBytes(const RuleRows& rows)
     for (int r = 0; r < rows.count; ++r) {
         if (r > 0)
             text += kCrLf;
-        text += editorLine(rows.cell(r, 0), rows.cell(r, 1), rows.cell(r, 2), rows.cell(r, 3));
+        const QString kept = rows.kept(r);
+        text += kept.isEmpty() ? editorLine(rows.cell(r, 0), rows.cell(r, 1), rows.cell(r, 2), rows.cell(r, 3)) : kept;
     }
     return text.toUtf8();
 }

@@ -22,6 +22,10 @@ namespace vantrel::rules {
 inline constexpr std::uint32_t StateGreen = 65280;
 inline constexpr std::uint32_t StateRed = 255;
 
+// The fields of a view line and of an editor line.
+inline constexpr int ViewFields = 5;
+inline constexpr int EditorFields = 4;
+
 // The first five "|" fields of a line, as MyMod's SplitRuleLine splits it:
 // fields the line does not reach are empty and fields beyond the fifth are
 // ignored.
@@ -32,8 +36,18 @@ struct RulesReadResult {
     bool ok = true;
     QString error;                   // the system's reason when the file cannot be read
     std::vector<RuleRecord> records; // one per non-blank line, in file order
+    std::vector<QString> lines;      // the line of each record, as read
 };
 RulesReadResult readRulesFile(const QString& path);
+
+// Why a line read from a rules file is kept as it was read, out of user.js,
+// when the writers would make another rule of it, one that user.js takes:
+// - FieldBar: the line holds more "|" than its kind has fields (fields, 5 or
+//   4), so a field holds a "|" and which one cannot be told;
+// - ControlCharacter: its name, or an editor line's value, holds a control
+//   character, which the writers would turn into a blank.
+enum class KeptReason { No, FieldBar, ControlCharacter };
+KeptReason keptReason(const QString& line, int fields);
 
 // States and defaults are compared trimmed and without regard to case, so
 // "TRUE", "true" and " True " are one state. A state means true when it is
@@ -60,8 +74,8 @@ QString viewLine(const QString& rule, const QString& state, const QString& defau
 QString editorLine(const QString& rule, const QString& value, const QString& defaultValue, const QString& comment);
 
 // The whole files from a grid's rows: view rows (columns 0, 2, 3, 4) each
-// followed by CR LF; editor rows (columns 0 to 3) with CR LF between them.
-// Written as UTF-8.
+// followed by CR LF; editor rows (columns 0 to 3) with CR LF between them. A
+// kept row is written as the line it was read from. Written as UTF-8.
 QByteArray viewFileBytes(const RuleRows& rows);
 QByteArray editorFileBytes(const RuleRows& rows);
 

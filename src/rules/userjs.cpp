@@ -40,6 +40,11 @@ bool isWholeNumber(const QString& value)
     return ok && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
 }
 
+LeftOutReason leftOutReason(const QString& keptLine, int fields)
+{
+    return keptReason(keptLine, fields) == KeptReason::FieldBar ? LeftOutReason::FieldBar : LeftOutReason::Unreadable;
+}
+
 } // namespace
 
 bool isBlankText(const QString& text)
@@ -82,6 +87,10 @@ UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
     for (int r = 0; r < view.count; ++r) {
         const QString name = view.cell(r, 0);
         const QString state = stateIsTrue(view.cell(r, 2)) ? QStringLiteral("true") : QStringLiteral("false");
+        if (const QString kept = view.kept(r); !kept.isEmpty()) {
+            content.leftOut.push_back({storedField(name), state, leftOutReason(kept, ViewFields)});
+            continue;
+        }
         if (isBlankText(name))
             continue;
         if (writableName(name))
@@ -92,6 +101,10 @@ UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor)
     for (int r = 0; r < editor.count; ++r) {
         const QString name = editor.cell(r, 0);
         const QString value = editor.cell(r, 1);
+        if (const QString kept = editor.kept(r); !kept.isEmpty()) {
+            content.leftOut.push_back({storedField(name), storedValue(value), leftOutReason(kept, EditorFields)});
+            continue;
+        }
         if (isBlankText(name) || isBlankText(value))
             continue;
         if (writableName(name) && writableValue(value))

@@ -29,10 +29,14 @@ bool writableValue(const QString& value);
 // Firefox reads the text as it stands; any other value goes in as given.
 QString userPrefLine(const QString& name, const QString& value);
 
-// A row that user.js leaves out, as the rules file would store it.
+// A row that user.js leaves out, as the rules file would store it, and why:
+// Firefox cannot read its name or value, or its line in the rules file holds
+// a "|" inside a field.
+enum class LeftOutReason { Unreadable, FieldBar };
 struct LeftOutRule {
     QString name;
     QString value;
+    LeftOutReason reason = LeftOutReason::Unreadable;
 };
 
 struct UserJsContent {
@@ -44,7 +48,8 @@ struct UserJsContent {
 // TRUE/VERO state in column 2, else "false"), then every editor row (name in
 // column 0, the value of column 1 as the rules file stores it). Rows with a
 // blank name, and editor rows with a blank value, are skipped; a row whose
-// name or value cannot be written is left out and listed.
+// name or value cannot be written, and every row kept as it was read from its
+// rules file, are left out and listed.
 UserJsContent buildUserJs(const RuleRows& view, const RuleRows& editor);
 
 struct UserJsFailure {

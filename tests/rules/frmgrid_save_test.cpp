@@ -76,12 +76,12 @@ TEST_F(FrmGridSave, DefaultSetWritesTheDefaultFilesAndLogsItsName)
     w.XPbtnGrid_Click(0);
     w.setRulesBoxText(0, QStringLiteral("  added.rule "));
     w.TxtAdd[1]->setText(QStringLiteral(" \"MiXed\" "));
-    w.setRulesBoxText(1, QStringLiteral("line|one"));
+    w.setRulesBoxText(1, QStringLiteral(" A comment. "));
     w.XPbtnGrid_Click(5);
     w.XPbtnGrid_Click(1);
     const app::MyModState& mod = app::MyMod();
     EXPECT_EQ(bytesOf(mod.RulesFileD1), QByteArray("d.one||false|true|Default one.\r\nd.two||true|true|Default two.\r\n"));
-    EXPECT_EQ(bytesOf(mod.RulesFileD2), QByteArray("d.num|1|0|Default number.\r\nadded.rule|\"MiXed\"||line one"));
+    EXPECT_EQ(bytesOf(mod.RulesFileD2), QByteArray("d.num|1|0|Default number.\r\nadded.rule|\"MiXed\"||A comment."));
     EXPECT_EQ(bytesOf(mod.RulesFileC1), customView);
     EXPECT_EQ(bytesOf(mod.ProfileDirs[0] + "user.js"), QByteArray("user_pref (\"d.one\",false);\r\n"
                                                                   "user_pref (\"d.two\",true);\r\n"
@@ -184,6 +184,92 @@ TEST_F(FrmGridSave, AValueFirefoxCannotReadIsLeftOutAndNamed)
     ASSERT_EQ(host.lines.size(), 2u);
     EXPECT_EQ(host.lines[0], logLine(QStringLiteral("user.js: b.url = https://example.com - ") + app::MyMod().T(82)));
     EXPECT_TRUE(host.lines[1].endsWith(QStringLiteral(" (1)")));
+}
+
+// Hand-edited lines the writers would turn into rules that user.js takes: a
+// control character in a name or a value, a "|" inside a field. Every SAVE
+// leaves them out of user.js with a line of the log each and writes them
+// back as they were read, so the next SAVE leaves them out again.
+TEST_F(FrmGridSave, HandEditedLinesStayOutOfUserJsOnEverySave)
+{
+    const QString a = profile("a");
+    setProfiles({a});
+    const app::MyModState& mod = app::MyMod();
+    const QByteArray view = "a.one||true|true|First rule.\r\n"
+                            "v.tab\t||true|true|A tab in the name.\r\n"
+                            "v.six||true|true|d|e\r\n";
+    const QByteArray edit = "b.num|5|0|A number.\r\n"
+                            "b.tab|\"a\tb\"|\"\"|A tab in the value.\r\n"
+                            "b.home|\"https://a.org|https://b.org\"|\"about:home\"|Two pages.\r\n"
+                            "b.five|1|2|3|4";
+    ASSERT_TRUE(platform::writeFileAtomic(mod.RulesFileC1, view));
+    ASSERT_TRUE(platform::writeFileAtomic(mod.RulesFileC2, edit));
+    const QString bar = shown(86);
+    for (int save = 1; save <= 2; ++save) {
+        host.lines.clear();
+        saveFromEditor();
+        EXPECT_EQ(bytesOf(a + "user.js"), QByteArray("user_pref (\"a.one\",true);\r\n"
+                                                     "user_pref (\"b.num\",5);\r\n"))
+            << "save " << save;
+        EXPECT_EQ(bytesOf(mod.RulesFileC1), view) << "save " << save;
+        EXPECT_EQ(bytesOf(mod.RulesFileC2), edit) << "save " << save;
+        ASSERT_EQ(host.lines.size(), 6u) << "save " << save;
+        const QStringList expected{
+            logLine(QStringLiteral("user.js: v.tab = true - ") + mod.T(82)),
+            logLine(QStringLiteral("user.js: v.six = true - ") + bar),
+            logLine(QStringLiteral("user.js: b.tab = \"a b\" - ") + mod.T(82)),
+            logLine(QStringLiteral("user.js: b.home = \"https://a.org - ") + bar),
+            logLine(QStringLiteral("user.js: b.five = 1 - ") + bar),
+        };
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(host.lines[std::size_t(i)].toStdString(), expected[i].toStdString()) << "save " << save;
+        EXPECT_TRUE(host.lines[5].endsWith(QStringLiteral(" (1)"))) << "save " << save;
+    }
+}
+
+// A kept row is shown greyed and is not edited in place, in its text or its
+// check box: what it holds stays as its rules file holds it. DELETE takes it
+// away, and the next SAVE leaves it out of the rules file.
+TEST_F(FrmGridSave, AKeptRowIsNotEditedButCanBeDeleted)
+{
+    setProfiles({profile("a")});
+    const app::MyModState& mod = app::MyMod();
+    ASSERT_TRUE(platform::writeFileAtomic(mod.RulesFileC1, "a.one||true|true|First rule.\r\n"
+                                                           "v.six||false|true|d|e\r\n"));
+    FrmGrid& w = open();
+    controls::grid::CellGrid& grid = *w.CellGrid[0];
+    ASSERT_EQ(view().ItemCount(), 2);
+    for (int col = 0; col < 5; ++col) {
+        EXPECT_EQ(view().CellForeColor(1, col), 0x808080u) << col;
+        EXPECT_NE(view().CellForeColor(0, col), 0x808080u) << col;
+    }
+    for (int col : {0, 4}) {
+        view().RowColSet(1, col);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F2);
+        EXPECT_FALSE(grid.editor()->isVisible()) << col;
+        QTest::keyClicks(&grid, QStringLiteral("x"));
+        EXPECT_FALSE(grid.editor()->isVisible()) << col;
+    }
+    const QRect e = grid.ColExtent(1);
+    const QPoint box = grid.surfaceOrigin() + QPoint(e.left() + e.width() / 2, grid.RowTop(1) + view().rowHeightPx(1) / 2);
+    QTest::mouseMove(&grid, box);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, box);
+    EXPECT_FALSE(view().CellChecked(1, 1));
+    EXPECT_EQ(view().CellText(1, 2), QStringLiteral("FALSE"));
+    EXPECT_EQ(view().CellText(1, 4), QStringLiteral(" d"));
+    // The first row is still edited as any other.
+    view().RowColSet(0, 4);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    EXPECT_TRUE(grid.editor()->isVisible());
+    QTest::keyClick(grid.editor(), Qt::Key_Escape);
+
+    view().RowColSet(1, 0);
+    w.XPbtnGrid_Click(6);
+    click(w.XPbtnGrid[0]);
+    click(w.XPbtnGrid[1]);
+    EXPECT_EQ(bytesOf(mod.RulesFileC1), QByteArray("a.one||true|true|First rule.\r\n"));
 }
 
 TEST_F(FrmGridSave, PortableEditionWritesTheOneProfile)

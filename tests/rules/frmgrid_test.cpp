@@ -205,17 +205,20 @@ TEST_F(FrmGridTest, AddRefusesANameOrValueThatUserJsCannotCarry)
     struct Case {
         const char* rule;
         const char* value;
+        const char* comment;
         int message;   // 0: added
     };
     const Case cases[] = {
-        {"e.url", "https://example.com", 80}, {"e.tab", "\t", 80}, {"e.del\x7f", "1", 81}, {"e.empty", "", 0},
-        {"e.quoted", "\"a\"b\"", 0},
+        {"e.url", "https://example.com", "", 80}, {"e.tab", "\t", "", 80}, {"e.del\x7f", "1", "", 81},
+        {"e.empty", "", "", 0}, {"e.quoted", "\"a\"b\"", "", 0}, {"e.home", "\"https://a.org|https://b.org\"", "", 85},
+        {"e|bar", "1", "", 85}, {"e.comment", "1", "one|two", 85},
     };
     for (const Case& c : cases) {
         platform::ScopedMsgBoxHandler boxes;
         const int rows = editor().ItemCount();
         w.setRulesBoxText(0, QString::fromUtf8(c.rule));
         w.TxtAdd[1]->setText(QString::fromUtf8(c.value));
+        w.setRulesBoxText(1, QString::fromUtf8(c.comment));
         w.XPbtnGrid_Click(5);
         if (c.message == 0) {
             EXPECT_TRUE(boxes.requests().empty()) << c.rule;
@@ -223,7 +226,7 @@ TEST_F(FrmGridTest, AddRefusesANameOrValueThatUserJsCannotCarry)
             continue;
         }
         ASSERT_EQ(boxes.requests().size(), 1u) << c.rule;
-        EXPECT_EQ(boxes.requests()[0].prompt, mod.T(c.message)) << c.rule;
+        EXPECT_EQ(boxes.requests()[0].prompt, shown(c.message)) << c.rule;
         EXPECT_EQ(boxes.requests()[0].title, mod.AppTitle);
         EXPECT_EQ(editor().ItemCount(), rows) << c.rule;
     }
@@ -247,19 +250,26 @@ protected:
 TEST_F(CellCommit, ATextUserJsCannotCarryIsRefusedAndTheOldTextStays)
 {
     FrmGrid& w = open();
-    const app::MyModState& mod = app::MyMod();
     struct Case {
         int grid;
         int col;
         const char* typed;
         int message;
     };
+    // A "|" is refused in any column the user edits, as the home page's
+    // several addresses are written, with a message that names it.
     const Case cases[] = {
         {0, 0, "a.one\x7f", 81},
+        {0, 0, "a|b", 85},
+        {0, 4, "one|two", 85},
         {1, 0, "\x7f", 81},
         {1, 1, "https://example.com", 80},
         {1, 1, "\"a\x01 b\"", 80},
         {1, 1, "12345678901", 80},
+        {1, 0, "a|b", 85},
+        {1, 1, "\"https://a.org|https://b.org\"", 85},
+        {1, 2, "x|", 85},
+        {1, 3, "|", 85},
     };
     for (const Case& c : cases) {
         if (c.grid == 1 && w.CellGrid[0]->isVisible())
@@ -269,10 +279,11 @@ TEST_F(CellCommit, ATextUserJsCannotCarryIsRefusedAndTheOldTextStays)
         platform::ScopedMsgBoxHandler boxes;
         commit(grid, 0, c.col, QString::fromUtf8(c.typed));
         ASSERT_EQ(boxes.requests().size(), 1u) << c.typed;
-        EXPECT_EQ(boxes.requests()[0].prompt, mod.T(c.message)) << c.typed;
+        EXPECT_EQ(boxes.requests()[0].prompt, shown(c.message)) << c.typed;
         EXPECT_EQ(grid.model().CellText(0, c.col), before) << c.typed;
         // The editor stays open on the typed text, to be mended or given up.
         EXPECT_TRUE(grid.editor()->isVisible()) << c.typed;
+        EXPECT_EQ(grid.editor()->text(), QString::fromUtf8(c.typed));
         QTest::keyClick(grid.editor(), Qt::Key_Escape);
         EXPECT_FALSE(grid.editor()->isVisible()) << c.typed;
         EXPECT_EQ(grid.model().CellText(0, c.col), before) << c.typed;

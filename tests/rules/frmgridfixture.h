@@ -98,6 +98,13 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
+    // A text of the table as the editor shows it: the character it names is "|".
+    static QString shown(int entry)
+    {
+        const QString text = app::MyMod().T(entry);
+        return text.contains(QLatin1String("%1")) ? text.arg(QStringLiteral("\"|\"")) : text;
+    }
+
     controls::grid::CellGridModel& view() { return frmGrid().CellGrid[0]->model(); }
     controls::grid::CellGridModel& editor() { return frmGrid().CellGrid[1]->model(); }
 

@@ -106,6 +106,46 @@ TEST(RulesFile, ViewLineLoadsIntoCellsAndColour)
     }
 }
 
+// A hand-edited line the writers would make another rule of is kept as it
+// was read: one with a "|" inside a field (more "|" than its kind has fields),
+// one whose name, or editor value, holds a control character.
+TEST(RulesFile, LinesTheWritersWouldAlterAreKeptAsRead)
+{
+    struct Case {
+        const char* line;
+        int fields;
+        KeptReason reason;
+    };
+    const Case cases[] = {
+        {"a.b||true|true|d", ViewFields, KeptReason::No},
+        {"a.b||true|true|d|e", ViewFields, KeptReason::FieldBar},
+        {"a.b||true|true|d|", ViewFields, KeptReason::FieldBar},
+        {"a\tb||true|true|d", ViewFields, KeptReason::ControlCharacter},
+        {"a.b\x7f||true|true|d", ViewFields, KeptReason::ControlCharacter},
+        // The other fields of a view line: the state is read as a word, the
+        // default and the description only lose the character to a blank.
+        {"a.b||true\x01|true\t|d\te", ViewFields, KeptReason::No},
+        {"a.b|5|0|c", EditorFields, KeptReason::No},
+        {"a.b|\"x|y\"|\"\"|c", EditorFields, KeptReason::FieldBar},
+        {"a.b|5|0|c|d", EditorFields, KeptReason::FieldBar},
+        {"a.b|\"a\tb\"||c", EditorFields, KeptReason::ControlCharacter},
+        {"\x01|5||", EditorFields, KeptReason::ControlCharacter},
+        {"a.b|5|\t|c\x7f", EditorFields, KeptReason::No},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keptReason(QString::fromUtf8(c.line), c.fields), c.reason) << c.line;
+}
+
+TEST(RulesFile, KeptRowsAreWrittenAsTheyWereRead)
+{
+    const QString viewKept = QStringLiteral(" a\tb || TRUE |x|d|e ");
+    const Table view{{"a\tb", "1", "TRUE", "x", " d"}, {"c", "0", "FALSE", "true", " f"}};
+    EXPECT_EQ(viewFileBytes(rowsOf(view, {viewKept})), (viewKept + "\r\nc||false|true|f\r\n").toUtf8());
+    const QString editorKept = QStringLiteral("e|\"x|y\"|z|c");
+    const Table editor{{"a", "1", "", ""}, {"e", "\"x", "y\"", "z"}};
+    EXPECT_EQ(editorFileBytes(rowsOf(editor, {QString(), editorKept})), ("a|1||\r\n" + editorKept).toUtf8());
+}
+
 class RulesFileOnDisk : public ::testing::Test {
 protected:
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }

@@ -131,6 +131,27 @@ TEST(UserJs, NamesWithAControlCharacterAreLeftOut)
     EXPECT_EQ(content.leftOut[2].value, QStringLiteral("3"));
 }
 
+// A row kept as its rules file holds it never reaches user.js, however its
+// cells read, and is listed with why.
+TEST(UserJs, RowsKeptAsReadAreLeftOutWithTheirReason)
+{
+    const Table view{{"v.tab\t", "1", "TRUE", "true", " d"}, {"v.ok", "1", "TRUE", "true", " d"}};
+    const Table editor{{"e.five", "1", "2", "3"}, {"e.ok", "2", "", ""}, {"e.tab", "\"a\tb\"", "", ""}};
+    const UserJsContent content =
+        buildUserJs(rowsOf(view, {QStringLiteral("v.tab\t||true|true|d")}),
+                    rowsOf(editor, {QStringLiteral("e.five|1|2|3|4"), QString(), QStringLiteral("e.tab|\"a\tb\"||")}));
+    EXPECT_EQ(content.bytes, QByteArray("user_pref (\"v.ok\",true);\r\n"
+                                        "user_pref (\"e.ok\",2);\r\n"));
+    ASSERT_EQ(content.leftOut.size(), 3u);
+    EXPECT_EQ(content.leftOut[0].name, QStringLiteral("v.tab"));
+    EXPECT_EQ(content.leftOut[0].reason, LeftOutReason::Unreadable);
+    EXPECT_EQ(content.leftOut[1].name, QStringLiteral("e.five"));
+    EXPECT_EQ(content.leftOut[1].value, QStringLiteral("1"));
+    EXPECT_EQ(content.leftOut[1].reason, LeftOutReason::FieldBar);
+    EXPECT_EQ(content.leftOut[2].name, QStringLiteral("e.tab"));
+    EXPECT_EQ(content.leftOut[2].reason, LeftOutReason::Unreadable);
+}
+
 class ProfileLoop : public ::testing::Test {
 protected:
     QString folder(const char* name)
