@@ -29,6 +29,10 @@ std::vector<StoreRow> readStoreFile(const QString& path);
 void writeStoreFile(const QString& path, const std::vector<StoreRow>& rows);
 // A value as the store writes and reads it: Booleans as True / False.
 QString storeText(const QVariant& value);
+// Whether the store's file can keep a text exactly: XML holds every character
+// but the control characters other than tab, line feed and carriage return
+// (and the two non-characters U+FFFE, U+FFFF); it would drop those.
+bool storeCanHold(const QString& text);
 // True for an error of the store's file (it cannot be read, is damaged or
 // cannot be written); false for a row asked for past the last search and
 // for errors from elsewhere.

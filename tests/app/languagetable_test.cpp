@@ -167,7 +167,7 @@ TEST_F(LanguageTest, ShippedLanguageFilesHoldEveryEntry)
     span(37, 50);
     span(53, 66);
     span(68, 68);
-    span(72, 86);
+    span(72, 87);
     resetMyMod(AppPaths(QStringLiteral(VANTREL_SOURCE_DIR)));
     for (const char* name : {"ENGLISH", "ITALIANO", "ESPANOL", "FRENCH"}) {
         SCOPED_TRACE(name);

@@ -12,6 +12,7 @@
 #include "app/main/profilesearch.h"
 #include "app/main/ruleseditorlink.h"
 #include "app/main/windowcontrols.h"
+#include "app/cxml.h"
 #include "app/mymod.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -170,8 +171,16 @@ void FrmVTL::BrowseFolder(const QString& initialPath)
                                                                             : QLatin1Char(' ') + mod.EditionCaption;
     mod.BrowseOk = m_browser.ShowBrowseForFolder(this, QStringLiteral("Seleziona il percorso della cartella di") + edition,
                                                  false, 0, &iconIndex);
-    if (mod.BrowseOk)
-        LblPath->setText(m_browser.FileName());
+    if (!mod.BrowseOk)
+        return;
+    // The folder is saved in options.xml at the end: one whose name the file
+    // cannot keep would be lost without a word, so it is not taken.
+    if (!storeCanHold(m_browser.FileName())) {
+        mod.BrowseOk = false;
+        pf::MsgBox(mod.T(87), pf::vbExclamation | pf::vbOKOnly, mod.AppTitle);
+        return;
+    }
+    LblPath->setText(m_browser.FileName());
 }
 
 void FrmVTL::openRulesEditor()

@@ -65,6 +65,26 @@ public:
         return path("ff");
     }
     QString T(int n) { return MyMod().T(n); }
+    // Answers the folder browser once it is up: choose `folder`, or cancel.
+    static void answerBrowser(const QString& folder, QString* startedIn = nullptr)
+    {
+        QTimer::singleShot(0, [folder, startedIn] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(top);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (startedIn)
+                    *startedIn = dialog->directory().absolutePath();
+                if (folder.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->setDirectory(folder);
+                    dialog->selectFile(folder);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            }
+        });
+    }
     // Every file below a folder of the test with its content.
     std::map<QString, QByteArray> filesBelow(const QString& relative) const
     {
@@ -595,24 +615,6 @@ TEST_F(MainWindow, AFolderThatNeedsAdministratorRightsAsksFirst)
 
 TEST_F(MainWindow, BrowseTakesTheChosenFolderAndStartsWhereItShould)
 {
-    // Answers the folder browser once it is up: choose `folder`, or cancel.
-    auto answerBrowser = [](const QString& folder, QString* startedIn) {
-        QTimer::singleShot(0, [folder, startedIn] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QFileDialog*>(top);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                *startedIn = dialog->directory().absolutePath();
-                if (folder.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    dialog->setDirectory(folder);
-                    dialog->selectFile(folder);
-                    static_cast<QDialog*>(dialog)->accept();
-                }
-            }
-        });
-    };
     const QString chosen = firefoxFolder();
     window().setEditionSelected(0, true);
     window().show();
@@ -636,6 +638,46 @@ TEST_F(MainWindow, BrowseTakesTheChosenFolderAndStartsWhereItShould)
     answerBrowser({}, &startedIn);
     window().XPbtn_Click(1);
     EXPECT_EQ(startedIn, chosen);
+}
+
+TEST_F(MainWindow, AChosenFolderIsKeptExactlyOrRefusedWhenTheSettingsCannotKeepItsName)
+{
+    // Tab, carriage return, line feed and delete stay in options.xml; the
+    // other control characters cannot.
+    struct Case { QString name; bool kept; };
+    const Case cases[] = {
+        {"ff\tx", true}, {"ff\rx", true}, {"ff\nx", true}, {"ff\x7Fx", true},
+        {"ff\x01x", false}, {"ff\x1Bx", false}, {"ff\x1Fx", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toUtf8().toPercentEncoding().toStdString());
+        const QString before = firefoxFolder();
+        write(c.name + "/firefox", "elf");
+        window().setEditionSelected(0, true);
+        window().setFolderText(before);
+        window().show();
+        const std::size_t boxes = requests().size();
+        answerBrowser(path(c.name));
+        window().XPbtn_Click(1);
+        if (!c.kept) {
+            ASSERT_EQ(requests().size(), boxes + 1);
+            EXPECT_EQ(requests().back().prompt, T(87));
+            EXPECT_EQ(requests().back().buttons, pf::vbExclamation | pf::vbOKOnly);
+            EXPECT_FALSE(MyMod().BrowseOk);
+            EXPECT_EQ(window().folderText(), before);
+            continue;
+        }
+        EXPECT_EQ(requests().size(), boxes);
+        ASSERT_EQ(window().folderText(), path(c.name));
+        // Saved at the end and read back at the next start, byte for byte.
+        window().close();
+        releaseAllWindows();
+        resetMyMod(paths());
+        resetProgramEnding();
+        releaseInstanceLock();
+        ASSERT_TRUE(StartupChecks(paths(), lockFolder()));
+        EXPECT_EQ(window().folderText(), path(c.name));
+    }
 }
 
 TEST_F(MainWindow, BrowserHintNamesTheEditionAfterABlank)
