@@ -67,7 +67,7 @@ bool ShellDialog::ShowBrowseForFolder(QWidget* parent, const QString& hint, bool
     QObject::connect(&dialog, &ShellFileDialog::selectionChanged, &dialog, [this, &dialog] {
         m_state &= ~BrowserSelectPending;
         if (eventsWanted() && browserReady())
-            fire(m_events.DialogBrowseFoldersOnSelectionChanged, dialog.selectedFiles().value(0));
+            fire(m_events.DialogBrowseFoldersOnSelectionChanged, dialog.chosenNames().value(0));
     });
     dialog.okDecider = [this, &dialog, root](QStringList& names) { return browserOk(dialog, names, root); };
     dialog.eventHook = [this, &dialog](QObject* target, QEvent* event) {

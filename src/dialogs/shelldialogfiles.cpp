@@ -425,11 +425,10 @@ QStringList ShellDialog::IFileDialog_GetCurrentSelection(bool wantArrayOfItems, 
 {
     if (!fileDialogLive() || !m_dialog)
         return {};
-    // With nothing chosen Qt answers the folder itself (on Computer, an empty
-    // name), which is no selection.
-    QStringList selection = m_dialog->selectedFiles();
-    const QString folder = m_dialog->shownFolder();
-    selection.removeIf([&folder](const QString& item) { return item.isEmpty() || item == folder; });
+    // What OK would take; the folder shown, which stands for nothing chosen
+    // where folders are choices, is no selection.
+    QStringList selection = m_dialog->chosenNames();
+    selection.removeAll(m_dialog->shownFolder());
     if (!wantArrayOfItems && !selection.isEmpty())
         selection = selection.mid(0, 1);
     if (count)

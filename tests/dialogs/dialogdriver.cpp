@@ -73,7 +73,7 @@ void DialogDriver::poll()
     m_step(*dialog);
 }
 
-void typeAndAccept(ShellFileDialog& dialog, const QString& text)
+void typeName(ShellFileDialog& dialog, const QString& text)
 {
     // Qt drops an earlier selection on typing only while the name field has
     // the focus, as it has when a user types.
@@ -87,6 +87,11 @@ void typeAndAccept(ShellFileDialog& dialog, const QString& text)
     // A completion list left open would take the click on OK for itself.
     if (QCompleter* completer = edit->completer(); completer && completer->popup())
         completer->popup()->hide();
+}
+
+void typeAndAccept(ShellFileDialog& dialog, const QString& text)
+{
+    typeName(dialog, text);
     pressOk(dialog);
 }
 

@@ -33,8 +33,10 @@ private:
     QObject m_context;   // the driver's timers end with it
 };
 
-// Types into the dialog's name field and presses its OK button, as a user would
-// (Return in the name field while the button is disabled).
+// Types into the dialog's name field, in place of what it held, as a user
+// would; typeAndAccept then presses its OK button (Return in the name field
+// while the button is disabled).
+void typeName(ShellFileDialog& dialog, const QString& text);
 void typeAndAccept(ShellFileDialog& dialog, const QString& text);
 void pressOk(ShellFileDialog& dialog);
 void pressCancel(ShellFileDialog& dialog);

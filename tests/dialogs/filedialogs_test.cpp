@@ -630,6 +630,52 @@ TEST(OpenDialog, SelectedNamesWithQuotesComeBack)
     EXPECT_EQ(dialog.FileName(), joined({quoted, plain}));
 }
 
+// A handler that reads the selection once a name holding a double quote is
+// typed reads that name, as OK takes it, not the entry that Qt selects after
+// its own reading of the text, which splits the name at the quote.
+TEST(FileDialogEvents, SelectionOfATypedNameIsWhatOkTakes)
+{
+    struct Case {
+        qint32 flags;
+        bool save;
+        const char* typed;
+        QStringList selected;
+    };
+    const Case cases[] = {
+        {0x1808, false, "a\"b.txt", {"a\"b.txt"}},
+        {0, true, "report\"2.txt", {"report\"2.txt"}},
+        {AllowMultiSelect | FileMustExist, false, "a\"b.txt", {"a\"b.txt"}},
+        {AllowMultiSelect | FileMustExist, false, "\"b.txt\" \"2.txt\"", {"b.txt", "2.txt"}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        tree.makeFile(QStringLiteral("a\"b.txt"));
+        tree.makeFile(QStringLiteral("b.txt"));
+        tree.makeFile(QStringLiteral("2.txt"));
+        ShellDialog dialog;
+        dialog.setInitDir(tree.path());
+        dialog.setFlagsDialog(c.flags);
+        QStringList read;
+        int count = -1;
+        DialogDriver driver([&](ShellFileDialog& d) {
+            typeName(d, QString::fromUtf8(c.typed));
+            read = dialog.IFileDialog_GetCurrentSelection(true, &count);
+            pressOk(d);
+            if (d.isVisible())
+                pressCancel(d);
+        });
+        const bool chosen = c.save ? dialog.ShowSave(nullptr) : dialog.ShowOpen(nullptr);
+        QStringList expected;
+        for (const QString& name : c.selected)
+            expected << tree.path(name);
+        const std::string which = std::to_string(c.flags) + " " + c.typed;
+        EXPECT_TRUE(chosen) << which;
+        EXPECT_EQ(read, expected) << which;
+        EXPECT_EQ(count, expected.size()) << which;
+        EXPECT_EQ(dialog.FileName(), joined(expected)) << which;
+    }
+}
+
 // The root bounds every name that an open or save dialog returns, typed or
 // clicked, also through a link inside the root that leads out of it.
 TEST(FileDialogs, NoNameOutsideTheRootComesBack)

@@ -356,21 +356,26 @@ TEST(FolderBrowser, ComputerIsNoFolderToChoose)
 }
 
 // Linux allows a double quote in a name: the browser takes one name only, so
-// what is typed is that name, whole.
+// what is typed is that name, whole; the selection-changed event names it too,
+// not the entry that Qt selects after splitting the name at the quote.
 TEST(FolderBrowser, TypedNameWithAQuoteIsOneFolder)
 {
     Tree tree;
     const QString quoted = tree.makeFolder(QStringLiteral("q\"x"));
-    tree.makeFolder(QStringLiteral("x"));
+    const QString other = tree.makeFolder(QStringLiteral("x"));
     ShellDialog browser;
     preparedAsTheMainWindowDoes(browser, tree.path());
+    QStringList named;
+    browser.events().DialogBrowseFoldersOnSelectionChanged = [&](const QString& item) { named << item; };
     DialogDriver driver([](ShellFileDialog& dialog) {
         typeAndAccept(dialog, QStringLiteral("q\"x"));
         if (dialog.isVisible())
             pressCancel(dialog);
     });
-    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr));
+    EXPECT_TRUE(browser.ShowBrowseForFolder(nullptr, {}, false, 1));
     EXPECT_EQ(browser.FileName(), quoted);
+    EXPECT_FALSE(named.contains(other)) << named.join(u' ').toStdString();
+    EXPECT_EQ(named.value(named.size() - 1), quoted);
 }
 
 // A link inside the root that leads out of it is no way out: the browser
