@@ -53,7 +53,8 @@ struct Search {
         }
     }
 
-    void folder(const QString& path)
+    // depth: 0 for the profiles folder, 1 for a profile in it.
+    void folder(const QString& path, int depth)
     {
         const QString folderPath = withSeparator(path);
         const QFileInfo info(folderPath);
@@ -63,11 +64,17 @@ struct Search {
         if (!info.isDir() || !markEntered(info.canonicalFilePath()))
             return;
         filesIn(folderPath);
-        const QStringList subfolders = QDir(folderPath).entryList(
-            QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        // The profiles folder and each profile may be links, to wherever the
+        // user keeps them. A link inside a profile is not followed: one that
+        // leads out of it (an extension folder linked from the project it is
+        // written in) would have SAVE replace a user.js there.
+        QDir::Filters filters = QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        if (depth > 0)
+            filters |= QDir::NoSymLinks;
+        const QStringList subfolders = QDir(folderPath).entryList(filters, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : subfolders)
             if (!name.startsWith(QLatin1Char('.')))
-                folder(folderPath + name);
+                folder(folderPath + name, depth + 1);
     }
 };
 
@@ -100,7 +107,7 @@ void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
                       const QString& textBeforeNumber, const QString& textAfterNumber)
 {
     if (platform::isAbsolutePath(root))
-        Search{search, log, textBeforeNumber, textAfterNumber}.folder(root);
+        Search{search, log, textBeforeNumber, textAfterNumber}.folder(root, 0);
 }
 
 QString Trova_Directory(const QString& fullPath)

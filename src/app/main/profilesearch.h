@@ -27,11 +27,12 @@ std::vector<QString> profilesRoots();
 
 // Searches root and every folder below it, in name order, for files ending in
 // ".js". Files of a folder come before its sub-folders; folders whose name
-// begins with "." are not entered. A folder link is searched as the folder it
-// points to, and no real folder twice in one search, whichever root or link
-// leads to it again. Every file adds its folder
-// to dirs; a folder that differs from the one before it is reported with two
-// log lines, " 0" & number between the texts before and after the number.
+// begins with "." are not entered. The root, or a folder in it (a profile),
+// that is a link is searched as the folder it points to; links below a
+// profile are not followed. No real folder is searched twice in one search,
+// whichever root or link leads to it again. Every file adds its folder to
+// dirs; a folder that differs from the one before it is reported with two log
+// lines, " 0" & number between the texts before and after the number.
 // A root that is not a path from the root (the empty one included) is not
 // searched.
 void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,

@@ -103,6 +103,26 @@ TEST(ProfileSearch, LinkedFoldersAreSearchedEachRealFolderOnce)
                                       event("n 03 x"), event(work)}));
 }
 
+// The profiles folder and the profiles in it may be links; a link inside a
+// profile is not followed, wherever it leads: an extension folder linked from
+// the project it is written in holds .js files, and a user.js of its own that
+// SAVE would replace. The profile's own sub-folders are searched as before.
+TEST(ProfileSearch, ALinkInsideAProfileIsNotFollowed)
+{
+    FakeTree tree;
+    tree.write("elsewhere/x.default/prefs.js");
+    tree.write("project/src/user.js");
+    tree.write("elsewhere/x.default/extensions/own/main.js");
+    ASSERT_TRUE(QFile::link(tree.path("elsewhere"), tree.path("profiles")));
+    ASSERT_TRUE(QFile::link(tree.path("project"), tree.path("elsewhere/x.default/extensions/linked")));
+    ASSERT_TRUE(QFile::link(tree.path("project/src"), tree.path("elsewhere/x.default/src")));
+    ProfileSearch search;
+    RecordingLog rec;
+    findProfileFiles(tree.path("profiles"), search, rec.log, "n", "x");
+    const QString profile = tree.path("profiles/x.default/");
+    EXPECT_EQ(search.dirs, (std::vector<QString>{profile, profile + "extensions/own/"}));
+}
+
 TEST(ProfileSearch, RootsComeFromTheEnvironment)
 {
     const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
