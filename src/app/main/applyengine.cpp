@@ -4,7 +4,6 @@
 #include "app/main/firefoxfolder.h"
 #include "app/main/policytemplates.h"
 #include "app/main/portableini.h"
-#include "platform/conversions.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -75,10 +74,10 @@ bool removeAuxiliary(const QString& firefoxDir, EventLog& log)
     return true;
 }
 
-bool completeIni(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+bool completeIni(const QString& folder, const ApplyChoices& choices, EventLog& log)
 {
-    if (const pf::FileResult done = AllowMultiFirefox(folderText, choices.allowMultiple); !done)
-        return failed(log, QStringLiteral("could not write"), portableIniPath(folderText), done.error);
+    if (const pf::FileResult done = AllowMultiFirefox(folder, choices.allowMultiple); !done)
+        return failed(log, QStringLiteral("could not write"), portableIniPath(folder), done.error);
     return true;
 }
 
@@ -95,9 +94,8 @@ const QStringList& auxiliaryPrograms()
     return programs;
 }
 
-bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+bool applyStandardEdition(const QString& folder, const ApplyChoices& choices, EventLog& log)
 {
-    const QString folder = pf::Trim(folderText);
     if (choices.writePolicies) {
         if (!writePolicies(folder, policiesTemplate(choices.extensionUpdates), log))
             return false;
@@ -111,9 +109,8 @@ bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices
     return true;
 }
 
-bool applyPortableEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log)
+bool applyPortableEdition(const QString& folder, const ApplyChoices& choices, EventLog& log)
 {
-    const QString folder = pf::Trim(folderText);
     const QStringList programDirs{pf::resolvePath(folder, QStringLiteral("App\\Firefox")),
                                   pf::resolvePath(folder, QStringLiteral("App\\Firefox64"))};
     if (choices.removeAuxiliary) {

@@ -18,13 +18,14 @@ struct ApplyChoices {
 // Firefox's auxiliary programs, in the order they are deleted.
 const QStringList& auxiliaryPrograms();
 
-// The file work of APPLY on a Firefox folder that has passed the folder check:
-// the policies file written or removed, the auxiliary programs deleted, the
-// portable launcher settings completed. Every failed write, delete or folder
+// The file work of APPLY on a Firefox folder that has passed the folder check,
+// the folder taken exactly as it is written: the policies file written or
+// removed, the auxiliary programs deleted, the portable launcher settings
+// completed. Every failed write, delete or folder
 // creation writes one log line naming the path and the system's reason and
 // ends the work there; the result is then false. A distribution folder is
 // removed only when nothing else is left in it.
-bool applyStandardEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log);
-bool applyPortableEdition(const QString& folderText, const ApplyChoices& choices, EventLog& log);
+bool applyStandardEdition(const QString& folder, const ApplyChoices& choices, EventLog& log);
+bool applyPortableEdition(const QString& folder, const ApplyChoices& choices, EventLog& log);
 
 } // namespace vantrel::app

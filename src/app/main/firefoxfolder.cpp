@@ -1,6 +1,5 @@
 #include "app/main/firefoxfolder.h"
 
-#include "platform/conversions.h"
 #include "platform/files.h"
 
 namespace vantrel::app {
@@ -9,9 +8,8 @@ namespace {
 
 // Nothing below a folder text that names no folder from the root: an empty or
 // relative text would find the working folder's Firefox.
-QString below(const QString& folderText, const QString& relative)
+QString below(const QString& folder, const QString& relative)
 {
-    const QString folder = platform::Trim(folderText);
     return platform::isAbsolutePath(folder) ? platform::resolvePath(folder, relative) : QString();
 }
 

@@ -5,10 +5,11 @@
 
 namespace vantrel::app {
 
-// Where each edition keeps firefox.exe below the Firefox folder text F (trimmed
-// of blanks here, as every check does, and otherwise taken exactly); the
-// names below F are matched to the disk ignoring case. The empty text when F,
-// trimmed, is empty or not a path from the root.
+// Where each edition keeps firefox.exe below the Firefox folder text F, taken
+// exactly as it is: a blank at either end is part of a Linux name, and
+// trimming it would find the folder beside the chosen one. The names below F
+// are matched to the disk ignoring case. The empty text when F is empty or not
+// a path from the root.
 QString standardFirefoxExe(const QString& folderText);    // F/firefox.exe
 QString portableFirefoxExe(const QString& folderText);    // F/App/firefox/firefox.exe
 QString portableFirefox64Exe(const QString& folderText);  // F/App/firefox64/firefox.exe

@@ -20,7 +20,6 @@
 #include "controls/listboxex.h"
 #include "controls/searchbox.h"
 #include "controls/xpbtn.h"
-#include "platform/conversions.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 
@@ -110,10 +109,9 @@ bool FrmVTL::folderNeedsAdministrator(const QString& folder) const
     // The Firefox folder needs administrator rights when this process cannot
     // write into it. A folder text off the root names no folder: the folder
     // check refuses it.
-    const QString trimmed = pf::Trim(folder);
-    if (!pf::isAbsolutePath(trimmed))
+    if (!pf::isAbsolutePath(folder))
         return false;
-    return pf::DirExists(trimmed) && !FolderIsWritable(trimmed) && !IsUserAnAdmin();
+    return pf::DirExists(folder) && !FolderIsWritable(folder) && !IsUserAnAdmin();
 }
 
 void FrmVTL::apply()
@@ -201,7 +199,7 @@ void FrmVTL::openRulesEditor()
     mod.ProfileCount = 0;
     mod.ProfilePos = 0;
     if (mod.IsPortable) {
-        mod.UserJsPath = pf::resolvePath(pf::Trim(folder), QStringLiteral("Data\\profile\\user.js"));
+        mod.UserJsPath = pf::resolvePath(folder, QStringLiteral("Data\\profile\\user.js"));
     } else {
         Chk_FF_standard_ProfilePath();
         mod.ProfileFile = Trova_Directory(mod.ProfileFile);

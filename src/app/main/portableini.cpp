@@ -66,7 +66,7 @@ QString completePortableIni(const std::vector<QString>& kept)
 
 QString portableIniPath(const QString& folderText)
 {
-    return platform::resolvePath(platform::Trim(folderText), QStringLiteral("FirefoxPortable.ini"));
+    return platform::resolvePath(folderText, QStringLiteral("FirefoxPortable.ini"));
 }
 
 platform::FileResult AllowMultiFirefox(const QString& folderText, bool allowMultiple)

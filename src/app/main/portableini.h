@@ -6,7 +6,7 @@
 
 namespace vantrel::app {
 
-// F/FirefoxPortable.ini for the Firefox folder text F (trimmed).
+// F/FirefoxPortable.ini for the Firefox folder text F, taken as it is.
 QString portableIniPath(const QString& folderText);
 
 // AllowMultiFirefox: lets several Firefox instances run at once. A missing

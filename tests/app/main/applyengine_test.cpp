@@ -93,7 +93,7 @@ TEST(ApplyStandard, ReplacesAnExistingPoliciesFileWhole)
     RecordingLog rec;
     ApplyChoices choices;
     choices.writePolicies = true;
-    ASSERT_TRUE(applyStandardEdition(" " + tree.root() + " ", choices, rec.log));
+    ASSERT_TRUE(applyStandardEdition(tree.root(), choices, rec.log));
     EXPECT_EQ(tree.read("distribution/policies.json"), expectedPolicies(true) + "\r\n");
 }
 

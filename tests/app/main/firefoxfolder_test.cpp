@@ -32,9 +32,12 @@ TEST(FirefoxFolder, FindsTheProgramUnderItsWindowsAndLinuxNames)
     }
 }
 
-TEST(FirefoxFolder, EditionPathsComeFromTheTrimmedFolderText)
+TEST(FirefoxFolder, EditionPathsComeFromTheFolderTextAsItIs)
 {
-    EXPECT_EQ(standardFirefoxExe("  /opt/firefox "), "/opt/firefox/firefox.exe");
+    // Blanks are part of a Linux name: "/opt/firefox " is not "/opt/firefox",
+    // and a text that begins with a blank is not from the root.
+    EXPECT_EQ(standardFirefoxExe("/opt/firefox "), "/opt/firefox /firefox.exe");
+    EXPECT_EQ(standardFirefoxExe(" /opt/firefox"), "");
     EXPECT_EQ(portableFirefoxExe("/p/FirefoxPortable"), "/p/FirefoxPortable/App/firefox/firefox.exe");
     EXPECT_EQ(portableFirefox64Exe("/p/FirefoxPortable/"), "/p/FirefoxPortable/App/firefox64/firefox.exe");
 }

@@ -439,6 +439,18 @@ TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfiles)
     EXPECT_EQ(MyMod().UserJsPath, path("ff") + "/Data/profile/user.js");
 }
 
+TEST_F(MainWindow, ThePortableProfileIsThatOfTheChosenFolderAsItIs)
+{
+    // The chosen folder's name ends in a blank; the folder beside it has none.
+    for (const char* folder : {"pe /App/firefox64/firefox", "pe/App/firefox64/firefox"})
+        write(folder, "elf");
+    window().setEditionSelected(1, true);
+    window().setFolderText(path("pe "));
+    window().show();
+    window().XPbtn_Click(5);
+    EXPECT_EQ(MyMod().UserJsPath, path("pe ") + "/Data/profile/user.js");
+}
+
 // A new Firefox installation makes its profiles in the configuration folder,
 // an older one keeps them in ~/.mozilla: both are found.
 TEST_F(MainWindow, TheRulesEditorButtonFindsTheProfilesOfOldAndNewInstallations)
@@ -511,13 +523,16 @@ TEST_F(MainWindow, TheApplyCaptionIsMadeSmallerOnlyWhereItsWordDoesNotFit)
 TEST_F(MainWindow, ApplyActsOnTheChosenFolderExactlyAsWritten)
 {
     // Each chosen folder stands beside one whose name differs only by what a
-    // Windows path (a\b beside a/b) or a trim of every kind of white space
-    // (a final tab) would not tell apart: APPLY changes the chosen one alone.
+    // Windows path (a\b beside a/b) or a trim of white space (a final tab or
+    // blank, a name the folder browser returns as it is) would not tell
+    // apart: APPLY changes the chosen one alone.
     struct Case { int edition; const char* folder; const char* beside; const char* program; const char* changed; };
     const Case cases[] = {
         {0, "std/a\\b", "std/a/b", "firefox", "distribution/policies.json"},
         {1, "pe/a\\b", "pe/a/b", "App/Firefox64/firefox", "App/Firefox64/distribution/policies.json"},
         {0, "tab/ff\t", "tab/ff", "firefox", "distribution/policies.json"},
+        {0, "blank/ff ", "blank/ff", "firefox", "distribution/policies.json"},
+        {1, "peblank/ff  ", "peblank/ff", "App/Firefox64/firefox", "App/Firefox64/distribution/policies.json"},
     };
     for (const Case& c : cases) {
         const QString chosen = c.folder;

@@ -85,7 +85,7 @@ TEST(PortableIni, CreatesOrCompletesTheFileOnDisk)
         FakeTree tree;
         if (c.existing)
             tree.write("FirefoxPortable.ini", c.existing);
-        ASSERT_TRUE(AllowMultiFirefox(tree.root() + "  ", c.allowMultiple));
+        ASSERT_TRUE(AllowMultiFirefox(tree.root(), c.allowMultiple));
         if (c.expected) {
             EXPECT_EQ(tree.read("FirefoxPortable.ini"), QByteArray(c.expected));
             EXPECT_EQ(tree.read("FirefoxPortable.ini").size(), c.existing ? 64 : 66);
