@@ -170,8 +170,17 @@ FileResult makeFolder(const QString& path)
     std::error_code error;
     const fs::path target = toFsPath(path);
     fs::create_directories(target, error);
-    if (error)
+    if (error) {
+        // A link of that name that leads to no folder (as a relative link in a
+        // copied program folder may) is the cause; the system only says the
+        // name exists.
+        std::error_code linkError;
+        const fs::path linked = fs::read_symlink(target, linkError);
+        if (!linkError)
+            return FileResult::failure(QStringLiteral("it is a link to %1, which leads to no folder")
+                                           .arg(QString::fromStdString(linked.string())));
         return FileResult::failure(reasonOf(error));
+    }
     if (!fs::is_directory(target, error))
         return FileResult::failure(QStringLiteral("a file of that name is in the way"));
     return FileResult::success();

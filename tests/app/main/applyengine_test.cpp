@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 using namespace vantrel::app;
@@ -262,4 +264,94 @@ TEST(ApplyEngine, AReadOnlyFolderIsReportedAndNothingChanges)
     ASSERT_EQ(rec.lines.size(), 1);
     EXPECT_TRUE(rec.lines[0].contains("ERROR: could not write"));
     EXPECT_EQ(tree.read("distribution/policies.json"), "{}");
+}
+
+namespace {
+
+// A symbolic link at relative, holding target as it is written.
+void link(const FakeTree& tree, const QString& relative, const QString& target)
+{
+    std::filesystem::create_symlink(target.toStdString(), tree.path(relative).toStdString());
+}
+
+} // namespace
+
+TEST(ApplyEngine, ChangesThroughALinkOutOfTheFirefoxFolderAreNamed)
+{
+    // Firefox reads its files through links, as Debian's firefox-esr has its
+    // distribution folder in /usr/share: APPLY changes the files there too,
+    // and names every change that a link takes out of the chosen folder.
+    struct Case {
+        const char* name;
+        int edition;
+        const char* chosen;          // the folder APPLY is given
+        ApplyChoices choices;
+        QStringList changed;         // as named below the chosen folder
+        QStringList landed;          // where each change really landed
+    };
+    ApplyChoices write, remove;
+    write.writePolicies = true;
+    write.allowMultiple = false;
+    remove.removeAuxiliary = true;
+    remove.allowMultiple = false;
+    const Case cases[] = {
+        {"distribution linked out, written", 0, "ff", write,
+         {"ff/distribution/policies.json", "ff/FirefoxPortable.ini"},
+         {"share/distribution/policies.json", "share/FirefoxPortable.ini"}},
+        {"distribution linked out, removed", 0, "ff", remove,
+         {"ff/distribution/policies.json", "ff/FirefoxPortable.ini"},
+         {"share/distribution/policies.json", "share/FirefoxPortable.ini"}},
+        {"program folder linked out", 1, "pe", remove,
+         {"pe/App/Firefox64/pingsender", "pe/App/Firefox64/distribution/policies.json"},
+         {"share/pingsender", "share/distribution/policies.json"}},
+        {"the chosen folder is a link itself", 0, "linked", write, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTree tree;
+        tree.write("ff/firefox");
+        tree.write("share/firefox");
+        tree.write("share/pingsender");
+        tree.write("share/distribution/policies.json", "{}");
+        tree.write("share/distribution/searchplugins/common/debsearch.xml");
+        link(tree, "ff/distribution", "../share/distribution");
+        tree.write("share/FirefoxPortable.ini", "[FirefoxPortable]\r\n");
+        link(tree, "ff/FirefoxPortable.ini", "../share/FirefoxPortable.ini");
+        tree.mkdir("pe/App");
+        link(tree, "pe/App/Firefox64", "../../share");
+        tree.write("real/firefox");
+        link(tree, "linked", "real");
+        RecordingLog rec;
+        const QString folder = tree.path(c.chosen);
+        ASSERT_TRUE(c.edition == 0 ? applyStandardEdition(folder, c.choices, rec.log)
+                                   : applyPortableEdition(folder, c.choices, rec.log));
+        QStringList expected;
+        for (qsizetype i = 0; i < c.changed.size(); ++i)
+            expected << RecordingLog::stamp() + "  \u00A4  NOTE: " + tree.path(c.changed[i])
+                            + " leads through a link out of the Firefox folder, to "
+                            + QFileInfo(tree.root()).canonicalFilePath() + "/" + c.landed[i];
+        EXPECT_EQ(rec.lines, expected);
+        EXPECT_EQ(tree.isFile(c.changed.isEmpty() ? "real/distribution/policies.json" : "share/distribution/policies.json"),
+                  c.choices.writePolicies);
+        EXPECT_TRUE(tree.isFile("share/distribution/searchplugins/common/debsearch.xml"));
+        EXPECT_TRUE(QFileInfo(tree.path("ff/distribution")).isSymLink());
+        EXPECT_TRUE(QFileInfo(tree.path("ff/FirefoxPortable.ini")).isSymLink());
+    }
+}
+
+TEST(ApplyEngine, ALinkThatLeadsNowhereWhereTheDistributionFolderGoesIsReported)
+{
+    // As in a copy of Debian's firefox-esr made with cp -a, whose relative
+    // link leads nowhere from the copy.
+    FakeTree tree;
+    tree.write("ff/firefox-bin");
+    link(tree, "ff/distribution", "../missing/distribution");
+    RecordingLog rec;
+    ApplyChoices choices;
+    choices.writePolicies = true;
+    EXPECT_FALSE(applyStandardEdition(tree.path("ff"), choices, rec.log));
+    EXPECT_EQ(rec.lines, QStringList{RecordingLog::stamp() + "  \u00A4  ERROR: could not create the folder "
+                                     + tree.path("ff/distribution")
+                                     + " (it is a link to ../missing/distribution, which leads to no folder)"});
+    EXPECT_TRUE(QFileInfo(tree.path("ff/distribution")).isSymLink());
 }
