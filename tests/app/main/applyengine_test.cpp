@@ -276,18 +276,17 @@ void link(const FakeTree& tree, const QString& relative, const QString& target)
 
 } // namespace
 
-TEST(ApplyEngine, ChangesThroughALinkOutOfTheFirefoxFolderAreNamed)
+TEST(ApplyEngine, ChangesGoThroughLinksAsFirefoxReadsThem)
 {
     // Firefox reads its files through links, as Debian's firefox-esr has its
     // distribution folder in /usr/share: APPLY changes the files there too,
-    // and names every change that a link takes out of the chosen folder.
+    // and the links themselves stay.
     struct Case {
         const char* name;
         int edition;
         const char* chosen;          // the folder APPLY is given
         ApplyChoices choices;
-        QStringList changed;         // as named below the chosen folder
-        QStringList landed;          // where each change really landed
+        bool throughLink;            // the changes land in share/
     };
     ApplyChoices write, remove;
     write.writePolicies = true;
@@ -295,16 +294,10 @@ TEST(ApplyEngine, ChangesThroughALinkOutOfTheFirefoxFolderAreNamed)
     remove.removeAuxiliary = true;
     remove.allowMultiple = false;
     const Case cases[] = {
-        {"distribution linked out, written", 0, "ff", write,
-         {"ff/distribution/policies.json", "ff/FirefoxPortable.ini"},
-         {"share/distribution/policies.json", "share/FirefoxPortable.ini"}},
-        {"distribution linked out, removed", 0, "ff", remove,
-         {"ff/distribution/policies.json", "ff/FirefoxPortable.ini"},
-         {"share/distribution/policies.json", "share/FirefoxPortable.ini"}},
-        {"program folder linked out", 1, "pe", remove,
-         {"pe/App/Firefox64/pingsender", "pe/App/Firefox64/distribution/policies.json"},
-         {"share/pingsender", "share/distribution/policies.json"}},
-        {"the chosen folder is a link itself", 0, "linked", write, {}, {}},
+        {"distribution linked out, written", 0, "ff", write, true},
+        {"distribution linked out, removed", 0, "ff", remove, true},
+        {"program folder linked out", 1, "pe", remove, true},
+        {"the chosen folder is a link itself", 0, "linked", write, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,13 +318,8 @@ TEST(ApplyEngine, ChangesThroughALinkOutOfTheFirefoxFolderAreNamed)
         const QString folder = tree.path(c.chosen);
         ASSERT_TRUE(c.edition == 0 ? applyStandardEdition(folder, c.choices, rec.log)
                                    : applyPortableEdition(folder, c.choices, rec.log));
-        QStringList expected;
-        for (qsizetype i = 0; i < c.changed.size(); ++i)
-            expected << RecordingLog::stamp() + "  \u00A4  NOTE: " + tree.path(c.changed[i])
-                            + " leads through a link out of the Firefox folder, to "
-                            + QFileInfo(tree.root()).canonicalFilePath() + "/" + c.landed[i];
-        EXPECT_EQ(rec.lines, expected);
-        EXPECT_EQ(tree.isFile(c.changed.isEmpty() ? "real/distribution/policies.json" : "share/distribution/policies.json"),
+        EXPECT_EQ(rec.lines, QStringList{});
+        EXPECT_EQ(tree.isFile(c.throughLink ? "share/distribution/policies.json" : "real/distribution/policies.json"),
                   c.choices.writePolicies);
         EXPECT_TRUE(tree.isFile("share/distribution/searchplugins/common/debsearch.xml"));
         EXPECT_TRUE(QFileInfo(tree.path("ff/distribution")).isSymLink());
