@@ -24,8 +24,22 @@ ShellFileDialog::ShellFileDialog(QWidget* parent)
     : QFileDialog(parent)
 {
     setOption(QFileDialog::DontUseNativeDialog, true);
-    if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")); list && list->selectionModel())
+    // Qt selects in the list what a text typed in the name field names, and
+    // each entry that the text named on its way there may stay selected: the
+    // list leads again only once the user changes its selection there.
+    if (QLineEdit* edit = nameEdit()) {
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_fieldLeads = true;
+            m_listInput = false;
+        });
+    }
+    if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")); list && list->selectionModel()) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (m_listInput)
+                m_fieldLeads = false;
+        });
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellFileDialog::selectionChanged);
+    }
     // Every way into another folder ends in the model's new root. Queued: the
     // guard runs once Qt has settled in the folder, so that sending the dialog
     // back cannot cross Qt's own change half done.
@@ -36,8 +50,10 @@ ShellFileDialog::ShellFileDialog(QWidget* parent)
     if (auto* up = findChild<QAbstractButton*>(QStringLiteral("toParentButton")))
         connect(up, &QAbstractButton::clicked, this, &ShellFileDialog::leaveMissingFolder);
     for (const char* name : {"listView", "treeView"}) {
-        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name)))
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) {
             view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+        }
     }
 }
 
@@ -98,6 +114,11 @@ bool ShellFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_okLocked && event->type() == QEvent::EnabledChange && watched == okButton() && okButton()->isEnabled())
         okButton()->setEnabled(false);
+    // A click or a key in the list (its views take keys, their viewports the mouse).
+    const bool inList = qobject_cast<QAbstractItemView*>(watched) || qobject_cast<QAbstractItemView*>(watched->parent());
+    if (inList && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress
+                   || event->type() == QEvent::MouseButtonDblClick))
+        m_listInput = true;
     // Backspace in the list goes up; once Qt has tried, a folder gone is left.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace
         && qobject_cast<QAbstractItemView*>(watched))
@@ -190,7 +211,8 @@ void ShellFileDialog::leaveMissingFolder()
 // selects entries after its own reading of a typed text, which takes any
 // double quote for the edge of a name, and may select entries that the list
 // does not show. Folders selected in a file mode, which Qt leaves out of the
-// field, stay chosen, to be opened.
+// field, stay chosen, to be opened, while the user selected them last: after
+// typing, a folder selected is one that Qt took for the text on its way.
 QStringList ShellFileDialog::chosenNames() const
 {
     QStringList names;
@@ -204,7 +226,7 @@ QStringList ShellFileDialog::chosenNames() const
             if (fileMode() == QFileDialog::Directory || !QFileInfo(path).isDir()) {
                 writtenPaths << path;
                 written << row.data().toString();
-            } else {
+            } else if (!m_fieldLeads) {
                 names << path;
             }
         }

@@ -48,9 +48,10 @@ public:
 
     // What the user chose: the entries selected in the list, then every name in
     // the name field that they lack (also names that do not exist), each as an
-    // absolute path. With nothing chosen, the folder shown where a folder is a
-    // choice (folder mode, foldersAreChoices); otherwise, and on Computer,
-    // nothing.
+    // absolute path; once the user typed in the field after last selecting in
+    // the list, only what the field says. With nothing chosen, the folder shown
+    // where a folder is a choice (folder mode, foldersAreChoices); otherwise,
+    // and on Computer, nothing.
     QStringList chosenNames() const;
 
     // The names the dialog closed with; empty unless it closed with OK.
@@ -95,6 +96,8 @@ private:
     std::function<bool(const QString& folder)> m_folderGuard;
     QString m_folder;                  // the folder the guard last let the dialog stay in
     QString m_lastFolder;              // the last folder (not Computer) the dialog showed
+    bool m_fieldLeads = false;         // the user typed in the name field after last selecting in the list
+    bool m_listInput = false;          // a click or a key reached the list since the user last typed
 };
 
 } // namespace vantrel::dialogs

@@ -104,6 +104,34 @@ void pressOk(ShellFileDialog& dialog)
         QTest::keyClick(dialog.nameEdit(), Qt::Key_Return);
 }
 
+namespace {
+
+// As the platform delivers a key: to the window with the focus, or to Qt's
+// popup while one is shown.
+void sendKey(Qt::Key key, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key, text, {});
+}
+
+} // namespace
+
+void typeKeys(ShellFileDialog& dialog, const QString& keys)
+{
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog, 1000))
+        qWarning("the dialog did not become active");
+    dialog.nameEdit()->setFocus();
+    for (const QChar key : keys) {
+        sendKey(key == u'\b' ? Qt::Key_Backspace : QTest::asciiToKey(key.toLatin1()), key);
+        QCoreApplication::processEvents();
+    }
+}
+
+void pressReturn()
+{
+    sendKey(Qt::Key_Return, QStringLiteral("\r"));
+}
+
 void pressCancel(ShellFileDialog& dialog)
 {
     auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));

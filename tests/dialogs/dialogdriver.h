@@ -39,6 +39,12 @@ private:
 void typeName(ShellFileDialog& dialog, const QString& text);
 void typeAndAccept(ShellFileDialog& dialog, const QString& text);
 void pressOk(ShellFileDialog& dialog);
+// Types `keys` into the name field one key at a time, each where the platform
+// delivers it: to the completion list while Qt shows it (which hands the key
+// on to the field), else to the widget with the focus. A "\b" is Backspace.
+void typeKeys(ShellFileDialog& dialog, const QString& keys);
+// Presses Return, delivered the same way.
+void pressReturn();
 void pressCancel(ShellFileDialog& dialog);
 // Clicks the side bar's place of `url` ("file:" is Computer) and the up button.
 void clickPlace(ShellFileDialog& dialog, const QUrl& url);
