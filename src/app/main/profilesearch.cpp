@@ -112,7 +112,13 @@ void findProfileFiles(const QString& root, ProfileSearch& search, EventLog& log,
 
 QString Trova_Directory(const QString& fullPath)
 {
+#ifdef Q_OS_WIN
     return GetFolderPart(fullPath);
+#else
+    // The search joins its paths with "/"; a backslash or a colon in a
+    // Linux file name is part of that name, not the end of a folder.
+    return fullPath.left(fullPath.lastIndexOf(QLatin1Char('/')) + 1);
+#endif
 }
 
 } // namespace vantrel::app

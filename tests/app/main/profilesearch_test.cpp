@@ -174,7 +174,30 @@ TEST(ProfileSearch, ARootOffTheRootIsNotSearched)
 TEST(ProfileSearch, TrovaDirectoryCutsAtTheLastSeparator)
 {
     EXPECT_EQ(Trova_Directory("/home/u/.mozilla/firefox/x/user.js"), "/home/u/.mozilla/firefox/x/");
+#ifdef Q_OS_WIN
     EXPECT_EQ(Trova_Directory("C:\\x\\y.js"), "C:\\x\\");
     EXPECT_EQ(Trova_Directory("C:y"), "C:");
+#else
+    // On Linux a backslash and a colon are letters of a name.
+    EXPECT_EQ(Trova_Directory("/p/a\\b.default/c:d\\e.js"), "/p/a\\b.default/");
+    EXPECT_EQ(Trova_Directory("C:y"), "");
+#endif
     EXPECT_EQ(Trova_Directory("bare.js"), "");
+}
+
+TEST(ProfileSearch, AFileNameHoldingABackslashOrAColonIsFoundInItsOwnFolder)
+{
+    // Such a file names no folder of its own: the profile is found once, and
+    // every file of it gives the profile's folder.
+    FakeTree tree;
+    const QString profile = tree.root() + "/p.default/";
+    tree.write("p.default/a\\b.js");
+    tree.write("p.default/c:d.js");
+    tree.write("p.default/prefs.js");
+    ProfileSearch search;
+    RecordingLog rec;
+    findProfileFiles(tree.root(), search, rec.log, "Profile", "found");
+    EXPECT_EQ(search.dirs, (std::vector<QString>{profile, profile, profile}));
+    EXPECT_EQ(search.foldersLogged, 1);
+    EXPECT_EQ(rec.lines, (QStringList{event("Profile 01 found"), event(profile)}));
 }
