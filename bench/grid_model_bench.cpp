@@ -3,13 +3,15 @@
 // group text as second column, on random, sorted and reversed input, FilterOn hiding 50% and 99.99% and
 // FilterOff, a FindItem miss, DeleteSelected at 1% and 50%, ExportGrid.
 // The peer, on the same data: QStandardItemModel + QSortFilterProxyModel
-// (fill, sort, filter), on one thread as Qt does it. Ours runs twice where it
+// (fill, sort, filter), on one thread as Qt does it, each on its fastest
+// path: the source filled alone, the proxy attached after. Ours runs twice where it
 // has a peer or uses worker threads: "Ours/" with its workers (up to 8, one per
 // 32768 rows), "OursOneThread/" with the work on the calling thread alone. The
-// grids are built outside the timed part; at the end the peer/ours ratios are
-// printed for both.
+// grids are built outside the timed part; at the end the peer/ours ratios of
+// the medians of the repetitions are printed for both, with their spread.
 //
 //   bench_grid_model                               every size
+//   bench_grid_model --benchmark_repetitions=3     each three times (medians)
 //   bench_grid_model --benchmark_filter='/10000(/|$)'  the smallest size only (CI)
 #include "controls/grid/cellgridmodel.h"
 #include "controls/grid/gridparallel.h"
@@ -120,28 +122,32 @@ std::unique_ptr<CellGridModel> makeGrid(const std::vector<RowData>& rows)
     return grid;
 }
 
-struct Peer {
-    QStandardItemModel source;
-    QSortFilterProxyModel proxy;
-    Peer()
-    {
-        proxy.setSourceModel(&source);
-        proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
-        proxy.setSortLocaleAware(true);
-        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
-    }
-};
-
-void fillPeer(Peer& peer, const std::vector<RowData>& rows)
+// The peer's source, filled as a careful Qt user fills it: row by row with
+// no proxy attached (a proxy attached meanwhile maps every row as it comes,
+// which nearly doubles the time), and no view.
+void fillPeer(QStandardItemModel& source, const std::vector<RowData>& rows)
 {
-    peer.source.setColumnCount(5);
+    source.setColumnCount(5);
     for (const RowData& row : rows) {
         auto* number = new QStandardItem;
         number->setData(row.value, Qt::DisplayRole);
-        peer.source.appendRow({new QStandardItem(row.text), number, new QStandardItem(row.date),
-                               new QStandardItem(row.flag), new QStandardItem(row.group)});
+        source.appendRow({new QStandardItem(row.text), number, new QStandardItem(row.date),
+                          new QStandardItem(row.flag), new QStandardItem(row.group)});
     }
 }
+
+// A filled source and the proxy that sorts it, attached once the rows are in.
+struct Peer {
+    QStandardItemModel source;
+    QSortFilterProxyModel proxy;
+    explicit Peer(const std::vector<RowData>& rows)
+    {
+        fillPeer(source, rows);
+        proxy.setSortCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setSortLocaleAware(true);
+        proxy.setSourceModel(&source);
+    }
+};
 
 // ---- Ours ------------------------------------------------------------------------------
 
@@ -252,13 +258,13 @@ void peerFill(benchmark::State& state, int n)
         state.PauseTiming();
         const double before = heapMegabytes();
         auto rows = makeRows(n, Input::Random);
-        auto peer = std::make_unique<Peer>();
+        auto source = std::make_unique<QStandardItemModel>();
         state.ResumeTiming();
-        fillPeer(*peer, rows);
+        fillPeer(*source, rows);
         state.PauseTiming();
         rows = {};
         megabytes = std::max(megabytes, heapMegabytes() - before);
-        peer.reset();
+        source.reset();
         state.ResumeTiming();
     }
     state.counters["MB"] = megabytes;
@@ -266,8 +272,7 @@ void peerFill(benchmark::State& state, int n)
 
 void peerSort(benchmark::State& state, int n, int col, Input input)
 {
-    Peer peer;
-    fillPeer(peer, makeRows(n, input));
+    Peer peer(makeRows(n, input));
     for (auto _ : state) {
         peer.proxy.sort(col, Qt::AscendingOrder);
         state.PauseTiming();
@@ -281,14 +286,14 @@ void peerSort(benchmark::State& state, int n, int col, Input input)
 // the filter on a proxy already mapped removes the rows one by one instead).
 void peerFilter(benchmark::State& state, int n, const QString& text, int col)
 {
-    Peer peer;
-    fillPeer(peer, makeRows(n, Input::Random));
+    QStandardItemModel source;
+    fillPeer(source, makeRows(n, Input::Random));
     for (auto _ : state) {
         auto proxy = std::make_unique<QSortFilterProxyModel>();
         proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
         proxy->setFilterKeyColumn(col);
         proxy->setFilterFixedString(text);
-        proxy->setSourceModel(&peer.source);
+        proxy->setSourceModel(&source);
         benchmark::DoNotOptimize(proxy->rowCount());
         state.PauseTiming();
         state.counters["visible"] = proxy->rowCount();
@@ -353,30 +358,53 @@ void registerAll()
     }
 }
 
-// Keeps every run's time so that the peer/ours ratios can be printed at the end.
+// Keeps the time of every repetition of every benchmark, so that the
+// peer/ours ratios of the medians can be printed at the end, with the
+// spread (the fastest and the slowest repetition) of each side.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatios() const
     {
-        std::printf("\n%-36s %10s %10s %10s %9s %9s\n", "peer / ours", "ours ms", "1 thread", "peer ms",
-                    "ratio", "1 thread");
+        std::printf("\n%-44s %24s %9s %24s %8s %9s\n", "peer / ours (medians, fastest-slowest)", "ours ms",
+                    "1 thread", "peer ms", "ratio", "1 thread");
         for (const auto& [name, ours] : times) {
             if (name.rfind("Ours/", 0) != 0) continue;
             const std::string_view rest = std::string_view(name).substr(5);
             const auto peer = times.find(cat({"Peer/", rest}));
             const auto single = times.find(cat({"OursOneThread/", rest}));
             if (peer == times.end() || single == times.end()) continue;
-            const auto ratio = [&](double time) { return time > 0 ? peer->second / time : 0.0; };
-            std::printf("%-36s %10.2f %10.2f %10.2f %8.1fx %8.1fx\n", std::string(rest).c_str(), ours, single->second,
-                        peer->second, ratio(ours), ratio(single->second));
+            const Spread o = spread(ours), p = spread(peer->second), one = spread(single->second);
+            const auto ratio = [&](double time) { return time > 0 ? p.median / time : 0.0; };
+            std::printf("%-44s %24s %9.4g %24s %7.1fx %8.1fx\n", std::string(rest).c_str(), o.text().c_str(),
+                        one.median, p.text().c_str(), ratio(o.median), ratio(one.median));
         }
     }
-    std::map<std::string, double> times;
+
+private:
+    struct Spread {
+        double median, fastest, slowest;
+        std::string text() const
+        {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.4g (%.4g-%.4g)", median, fastest, slowest);
+            return buffer;
+        }
+    };
+    static Spread spread(std::vector<double> runs)
+    {
+        std::sort(runs.begin(), runs.end());
+        const std::size_t n = runs.size();
+        const double median = n % 2 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
+        return {median, runs.front(), runs.back()};
+    }
+
+    std::map<std::string, std::vector<double>> times;
 };
 
 } // namespace
