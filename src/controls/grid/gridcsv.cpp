@@ -1,7 +1,8 @@
 // gridcsv.cpp — ExportGrid: the grid as a comma-separated file on the desktop.
 //
 // Every field ends with a comma; commas and line breaks inside a field become
-// spaces, since the file has no quoting. The caption line is cleaned the same. The text is UTF-8 with CRLF line ends.
+// spaces, since the file has no quoting; the caption line is cleaned the same
+// way. The text is UTF-8 with CRLF line ends.
 #include "controls/grid/cellgridmodel.h"
 
 #include "platform/conversions.h"
