@@ -135,6 +135,7 @@ struct CellGridPrivate {
     QScrollBar* vBar;
     GridScrollBar bars[2];
     int wheelRest[2] = {0, 0};        // wheel units not yet a whole notch, per bar
+    bool scrollCommitAsked = false;   // a scroll waits for the container to take the open edit
 
     // ---- Mouse --------------------------------------------------------------
     int mouseRow = -1, mouseCol = -1;
@@ -250,7 +251,9 @@ struct CellGridPrivate {
     void sbSetValue(int bar, int v);
     bool sbVisible(int bar) const;
     void sbSetVisible(int bar, bool show);
-    void scrollAction(int bar, int action, int step);
+    // False when the container refused the commit of the open edit, so the
+    // view did not move.
+    bool scrollAction(int bar, int action, int step);
     void wheelTurn(int bar, int delta, int step);
     void onBarAction(int bar, int qtAction);
     void onBarReleased(int bar);

@@ -5,7 +5,10 @@
 
 #include "controls/grid/cellgrid_p.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -128,8 +131,13 @@ namespace {
 enum ScrollCode { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, ThumbTrack = 5, Top = 6, Bottom = 7, EndScroll = 8 };
 } // namespace
 
-void CellGridPrivate::scrollAction(int bar, int action, int step)
+bool CellGridPrivate::scrollAction(int bar, int action, int step)
 {
+    // The container's answer may take a while (a message box), and the
+    // timer of a scroll bar held down goes on meanwhile: its steps wait for
+    // that answer rather than ask again.
+    if (scrollCommitAsked)
+        return true;
     lastKey = 0;
     const int before[2] = {sbValue(0), sbValue(1)};
     const int from[2] = {bars[0].model().position(), bars[1].model().position()};
@@ -196,7 +204,7 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
         break;
     }
     if (before[0] == sbValue(0) && before[1] == sbValue(1))
-        return;
+        return true;
     // An open edit is committed while the view is still where it was. An
     // edit the container refuses stays open over its cell, and the view
     // stays with it: moved, the editor would lie over another row.
@@ -204,8 +212,9 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
         const int to[2] = {bars[0].model().position(), bars[1].model().position()};
         bars[0].setPosition(from[0]);
         bars[1].setPosition(from[1]);
+        const QScopedValueRollback asking(scrollCommitAsked, true);
         if (!updateCell(false))
-            return;
+            return false;
         bars[0].setPosition(to[0]);
         bars[1].setPosition(to[1]);
     }
@@ -214,6 +223,7 @@ void CellGridPrivate::scrollAction(int bar, int action, int step)
     else if (paint)
         drawGrid(drawEnabled, false);
     emit q->Scroll();
+    return true;
 }
 
 void CellGridPrivate::onBarAction(int bar, int qtAction)
@@ -229,11 +239,18 @@ void CellGridPrivate::onBarAction(int bar, int qtAction)
     case QAbstractSlider::SliderMove: action = ThumbTrack; break;
     default: break;
     }
-    if (action >= 0)
-        scrollAction(bar, action, 1);
+    const bool scrolled = action < 0 || scrollAction(bar, action, 1);
     // The grid decides the position; the bar only reported what the user did.
     QScrollBar* sb = bar == 0 ? hBar : vBar;
     sb->setSliderPosition(bars[bar].model().position());
+    // A refused commit ends the press on the bar: the container's message
+    // took the mouse, so the bar would never see its button go up and would
+    // go on repeating its step, or dragging its thumb, and asking again.
+    if (!scrolled) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(sb, &release);
+    }
 }
 
 void CellGridPrivate::onBarReleased(int bar)

@@ -3,11 +3,13 @@
 #include "twopixelsaunit.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -420,4 +422,55 @@ TEST_F(GridScrolling, ARefusedCommitKeepsTheViewUnderTheEditor)
     const QImage scrolled = grid->backBuffer().copy();
     grid->DrawGrid(true, false);
     EXPECT_EQ(firstDifference(scrolled, grid->backBuffer()), "") << "the same as a whole paint";
+}
+
+// The container's message about a refused commit takes the mouse, so the
+// scroll bar that asked for the commit never sees its button go up: the
+// refusal ends the press on the bar, which would otherwise go on repeating
+// its step and asking again for as long as the program runs. While the
+// container is being asked (its message open, the bar's timer running), no
+// scroll asks a second time.
+TEST_F(GridScrolling, ARefusedCommitEndsThePressOnTheScrollBar)
+{
+    grid->setAllowEdit(true);
+    int asked = 0;
+    QObject::connect(grid.get(), &CellGrid::AfterEdit, [&](int, int, QString&, bool& cancel) {
+        ++asked;
+        QEventLoop reading;
+        QTimer::singleShot(800, &reading, &QEventLoop::quit);
+        reading.exec();
+        cancel = true;
+    });
+    QScrollBar* vertical = bar(Qt::Vertical);
+    const int across = vertical->width() / 2;
+    const int arrow = vertical->width();
+    struct Case { const char* name; QPoint press; QPoint dragTo; };
+    const Case cases[] = {
+        {"page below the thumb", QPoint(across, vertical->height() - 2 * arrow), QPoint()},
+        {"arrow down", QPoint(across, vertical->height() - arrow / 2), QPoint()},
+        {"thumb dragged", QPoint(across, arrow + 3), QPoint(across, vertical->height() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->ForceCellEdit(5, 2);
+        grid->editor()->setText(QStringLiteral("edited"));
+        const QRect placed = grid->editor()->geometry();
+        asked = 0;
+        QTest::mousePress(vertical, Qt::LeftButton, {}, c.press);
+        if (!c.dragTo.isNull()) {
+            ASSERT_TRUE(vertical->isSliderDown());
+            QTest::mouseMove(vertical, c.dragTo);
+            QTest::mouseMove(vertical, c.dragTo + QPoint(0, 20));
+        }
+        QTest::qWait(800);
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(vertical->isSliderDown());
+        EXPECT_EQ(grid->ScrollValue(1), 0);
+        EXPECT_EQ(vertical->value(), 0);
+        EXPECT_TRUE(grid->EditPending());
+        EXPECT_EQ(grid->editor()->geometry(), placed);
+        QTest::mouseRelease(vertical, Qt::LeftButton, {}, c.dragTo.isNull() ? c.press : c.dragTo);
+        EXPECT_EQ(asked, 1);
+        grid->CancelEdit();
+    }
 }
