@@ -46,12 +46,13 @@ public:
     // empty when it has shown none.
     QString lastFolder() const;
 
-    // What the user chose: the entries selected in the list, then every name in
-    // the name field that they lack (also names that do not exist), each as an
-    // absolute path; once the user typed in the field after last selecting in
-    // the list, only what the field says. With nothing chosen, the folder shown
-    // where a folder is a choice (folder mode, foldersAreChoices); otherwise,
-    // and on Computer, nothing.
+    // What the user chose, each as an absolute path: the entries selected in
+    // the list while the name field holds just what Qt wrote for them, else
+    // the names the field holds (also names that do not exist); in a file
+    // mode, folders selected in the list come first while the list, not the
+    // field, was used last. With nothing chosen, the folder shown where a
+    // folder is a choice (folder mode, foldersAreChoices); otherwise, and on
+    // Computer, nothing.
     QStringList chosenNames() const;
 
     // The names the dialog closed with; empty unless it closed with OK.
